@@ -1,0 +1,238 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+Runtime::Runtime(RuntimeSettings settings) : settings_(settings) {
+    if (current_) throw std::logic_error("a second engine runtime was created");
+    current_ = this;
+    Time::Reset();
+    Time::SetFixedDeltaTime(settings_.fixedDeltaTime);
+    Random::Seed(settings_.seed);
+    Application::state_ = ApplicationState{};
+    Application::state_.headless = settings_.headless;
+    updateList_.reserve(1024);
+    startQueue_.reserve(256);
+    startBatch_.reserve(256);
+}
+
+Runtime::~Runtime() {
+    // Components see OnDisable and OnDestroy while the systems they talk to still exist.
+    scenes_.UnloadEverything();
+    FlushDestruction();
+    routines_.StopEverything();
+    systems_.clear();
+    current_ = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!current_) throw std::logic_error("no engine runtime exists");
+    return *current_;
+}
+
+void Runtime::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) StepFixed();
+}
+
+void Runtime::Step(float unscaledDeltaSeconds) {
+    Time::Advance(unscaledDeltaSeconds);
+    routines_.SetClock(Time::time(), Time::unscaledTime(), Time::frameCount());
+
+    for (auto& system : systems_) system->BeginFrame();
+    mainThread_.Drain();
+
+    fixedAccumulator_ += Time::deltaTime();
+    const float step = Time::fixedDeltaTime();
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-6f >= step && steps < settings_.maxFixedStepsPerFrame) {
+        for (auto& system : systems_) system->FixedStep(step);
+        fixedAccumulator_ = std::max(0.0f, fixedAccumulator_ - step);
+        ++steps;
+    }
+    if (steps == settings_.maxFixedStepsPerFrame) fixedAccumulator_ = 0.0f;
+    for (auto& system : systems_) system->AfterFixedSteps();
+
+    RunStarts();
+
+    // By index and up to the count at the start: components added now begin next frame.
+    const std::size_t count = updateList_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = updateList_[i];
+        if (component && component->started_ && component->enabledState_) component->Update();
+    }
+    routines_.ResumeWaiting();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = updateList_[i];
+        if (component && component->started_ && component->enabledState_) component->LateUpdate();
+    }
+    for (auto& system : systems_) system->AfterLateUpdate();
+    for (auto& system : systems_) system->Render();
+    routines_.ResumeEndOfFrame();
+
+    FlushDestruction();
+    scenes_.ProcessPendingLoads();
+    FlushDestruction();
+    CompactUpdateList();
+    for (auto& system : systems_) system->EndFrame();
+}
+
+void Runtime::Register(Component& component) {
+    component.updateIndex_ = static_cast<std::uint32_t>(updateList_.size());
+    updateList_.push_back(&component);
+    ++liveComponents_;
+}
+
+void Runtime::QueueStart(Component& component) {
+    if (component.startQueued_) return;
+    component.startQueued_ = true;
+    startQueue_.push_back(&component);
+}
+
+void Runtime::RunStarts() {
+    startBatch_.swap(startQueue_);
+    for (Component* component : startBatch_) {
+        component->startQueued_ = false;
+        if (component->started_ || !component->enabledState_ || component->destroyPending_)
+            continue;
+        component->started_ = true;
+        component->Start();
+    }
+    startBatch_.clear();
+}
+
+void Runtime::QueueDestroy(GameObject& object, float delaySeconds) {
+    if (object.destroyPending_) return;
+    if (delaySeconds > 0.0f) {
+        delayedDestroys_.push_back({Ref<GameObject>(&object), Time::time() + delaySeconds});
+        return;
+    }
+    object.destroyPending_ = true;
+    destroyObjects_.emplace_back(&object);
+}
+
+void Runtime::QueueDestroy(Component& component) {
+    component.destroyPending_ = true;
+    destroyComponents_.emplace_back(&component);
+}
+
+void Runtime::FlushDestruction() {
+    if (!delayedDestroys_.empty()) {
+        const double now = Time::time();
+        std::erase_if(delayedDestroys_, [this, now](const DelayedDestroy& delayed) {
+            if (!delayed.object) return true;
+            if (delayed.atTime > now) return false;
+            QueueDestroy(*delayed.object.Get(), 0.0f);
+            return true;
+        });
+    }
+    // OnDestroy may destroy more; a few rounds settle any sane chain.
+    for (int round = 0; round < 8 && (!destroyComponents_.empty() || !destroyObjects_.empty());
+         ++round) {
+        std::vector<Ref<Component>> components;
+        components.swap(destroyComponents_);
+        for (auto& component : components) {
+            if (Component* alive = component.Get()) DestroyComponentNow(*alive);
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(destroyObjects_);
+        for (auto& object : objects) {
+            if (GameObject* alive = object.Get()) DestroyObjectNow(*alive);
+        }
+    }
+}
+
+void Runtime::DestroyComponentNow(Component& component) {
+    component.destroyPending_ = true;
+    component.RunDisable();
+    if (component.awoken_) component.OnDestroy();
+    component.destroyed_ = true;
+    routines_.StopAll(&component);
+    component.life_->alive = false;
+    if (component.updateIndex_ != UINT32_MAX) {
+        updateList_[component.updateIndex_] = nullptr;
+        component.updateIndex_ = UINT32_MAX;
+        updateListHoles_ = true;
+        --liveComponents_;
+    }
+    if (component.startQueued_) std::erase(startQueue_, &component);
+    GameObject& owner = component.gameObject();
+    auto& list = owner.components_;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&component](const auto& held) { return held.get() == &component; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Runtime::DestroyObjectNow(GameObject& object) {
+    object.destroyPending_ = true;
+    // Children first, so a parent's OnDestroy still finds its object but no child.
+    while (!object.children_.empty()) DestroyObjectNow(*object.children_.back());
+    for (auto& component : object.components_) {
+        component->destroyPending_ = true;
+        component->RunDisable();
+    }
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        if (component.destroyed_) continue;
+        if (component.awoken_) component.OnDestroy();
+        component.destroyed_ = true;
+        routines_.StopAll(&component);
+        component.life_->alive = false;
+        if (component.updateIndex_ != UINT32_MAX) {
+            updateList_[component.updateIndex_] = nullptr;
+            component.updateIndex_ = UINT32_MAX;
+            updateListHoles_ = true;
+            --liveComponents_;
+        }
+        if (component.startQueued_) std::erase(startQueue_, &component);
+    }
+    object.life_->alive = false;
+    if (object.parent_) {
+        object.parent_->DetachChild(&object);
+        object.parent_ = nullptr;
+    }
+    if (Scene* scene = object.scene_) scene->Remove(object);  // the object is deleted here
+}
+
+void Runtime::CompactUpdateList() {
+    if (!updateListHoles_) return;
+    std::size_t write = 0;
+    for (std::size_t read = 0; read < updateList_.size(); ++read) {
+        Component* component = updateList_[read];
+        if (!component) continue;
+        component->updateIndex_ = static_cast<std::uint32_t>(write);
+        updateList_[write++] = component;
+    }
+    updateList_.resize(write);
+    updateListHoles_ = false;
+}
+
+template <typename Hook>
+void Runtime::ForEachLiveComponent(Hook hook) {
+    const std::size_t count = updateList_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* component = updateList_[i]; component && !component->destroyed_)
+            hook(*component);
+    }
+}
+
+void Runtime::SetFocus(bool focused) {
+    Application::state_.focused = focused;
+    ForEachLiveComponent([focused](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+void Runtime::SetPaused(bool paused) {
+    Application::state_.paused = paused;
+    ForEachLiveComponent([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+}  // namespace engine
