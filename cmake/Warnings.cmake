@@ -38,3 +38,13 @@ function(nokthar_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# One benchmark program per folder under bench/.
+function(nokthar_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  nokthar_target(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE NOKTHAR_CONTENT_DIR="${NOKTHAR_CONTENT_DIR}")
+endfunction()

@@ -15,6 +15,11 @@ enum class LoadSceneMode { Single, Additive };
 // What a scene is made of. `prepare` does the slow work that needs no objects (reading files)
 // and runs while an asynchronous load reports progress; `build` creates the objects.
 struct SceneDefinition {
+    SceneDefinition(std::string sceneName, std::function<void(Scene&)> buildObjects,
+                    std::function<void()> prepareData = {})
+        : name(std::move(sceneName)),
+          build(std::move(buildObjects)),
+          prepare(std::move(prepareData)) {}
     std::string name;
     std::function<void(Scene&)> build;
     std::function<void()> prepare;

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+
+using engine::GameObject;
+
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST(TransformTest, ChildFollowsParentPoseAndKeepsWorldPoseWhenReparented) {
+    engine::Runtime runtime;
+    GameObject& parent = GameObject::Create("Parent");
+    parent.transform().SetPosition({10, 0, 0});
+    parent.transform().SetLocalEulerAngles({0, 90, 0});
+    GameObject& child = GameObject::Create("Child", &parent);
+    child.transform().SetLocalPosition({0, 0, 1});
+    // Turned 90 degrees about up, the parent's forward is +X.
+    ExpectNear(child.transform().position(), {11, 0, 0});
+    ExpectNear(parent.transform().forward(), {1, 0, 0});
+
+    child.SetParent(nullptr);
+    ExpectNear(child.transform().position(), {11, 0, 0});
+    child.SetParent(&parent);
+    ExpectNear(child.transform().localPosition(), {0, 0, 1});
+}
+
+TEST(TransformTest, ReparentingUnderADescendantIsRefused) {
+    engine::Runtime runtime;
+    GameObject& a = GameObject::Create("A");
+    GameObject& b = GameObject::Create("B", &a);
+    a.SetParent(&b);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_EQ(b.parent(), &a);
+}
+
+TEST(TransformTest, LookAtTurnsForwardTowardsTheTarget) {
+    engine::Runtime runtime;
+    GameObject& eye = GameObject::Create("Eye");
+    eye.transform().SetPosition({1, 2, 3});
+    eye.transform().LookAt({1, 2, -7});
+    ExpectNear(eye.transform().forward(), {0, 0, -1});
+    ExpectNear(eye.transform().up(), {0, 1, 0});
+}
+
+struct MathCase {
+    float t, length, expected;
+};
+
+TEST(MathTest, PingPongBouncesBetweenZeroAndLength) {
+    for (MathCase c : {MathCase{0.0f, 2.0f, 0.0f}, {1.5f, 2.0f, 1.5f}, {2.5f, 2.0f, 1.5f},
+                       {4.0f, 2.0f, 0.0f}, {5.0f, 2.0f, 1.0f}}) {
+        EXPECT_NEAR(engine::math::PingPong(c.t, c.length), c.expected, 1e-5f) << c.t;
+    }
+}
+
+TEST(MathTest, AngleAndMoveTowards) {
+    EXPECT_NEAR(engine::math::Angle({1, 0, 0}, {0, 0, 1}), 90.0f, 1e-4f);
+    EXPECT_NEAR(engine::math::Angle({1, 0, 0}, {2, 0, 0}), 0.0f, 1e-3f);
+    ExpectNear(engine::math::MoveTowards(glm::vec3(0), glm::vec3(10, 0, 0), 3.0f), {3, 0, 0});
+    ExpectNear(engine::math::MoveTowards(glm::vec3(0), glm::vec3(1, 0, 0), 3.0f), {1, 0, 0});
+}
+
+}  // namespace
