@@ -39,7 +39,9 @@ public:
     }
     static int sleepTimeout() { return state_.sleepTimeout; }  ///< [s] or kSleepNever
     static void SetSleepTimeout(int value) { state_.sleepTimeout = value; }
-    static int targetFrameRate() { return state_.targetFrameRate; }  ///< [Hz], -1 = as fast as it can
+    static int targetFrameRate() {
+        return state_.targetFrameRate;
+    }  ///< [Hz], -1 = as fast as it can
     static void SetTargetFrameRate(int value) { state_.targetFrameRate = value; }
 
 private:

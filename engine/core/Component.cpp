@@ -8,21 +8,28 @@
 namespace engine {
 
 Component::~Component() {
-    if (Runtime::Exists()) Runtime::Current().routines().StopAll(this);
+    if (Runtime::Exists())
+        Runtime::Current().routines().StopAll(this);
     life_->alive = false;
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-bool Component::isActiveAndEnabled() const { return enabledState_ && !destroyed_; }
+bool Component::isActiveAndEnabled() const {
+    return enabledState_ && !destroyed_;
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
     if (destroyed_ || !gameObject_ || !gameObject_->activeInHierarchy() || !gameObject_->scene())
         return;
     if (enabled) {
-        if (!awoken_) RunAwake();
+        if (!awoken_)
+            RunAwake();
         RunEnable();
     } else {
         RunDisable();
@@ -37,12 +44,17 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Runtime::Current().routines().Start(std::move(routine), this);
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Runtime::Current().routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    Runtime::Current().routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { Runtime::Current().routines().StopAll(this); }
+void Component::StopAllRoutines() {
+    Runtime::Current().routines().StopAll(this);
+}
 
 void Component::Destroy(Component* component) {
-    if (component && !component->destroyPending_) Runtime::Current().QueueDestroy(*component);
+    if (component && !component->destroyPending_)
+        Runtime::Current().QueueDestroy(*component);
 }
 
 void Component::RunAwake() {
@@ -52,14 +64,17 @@ void Component::RunAwake() {
 }
 
 void Component::RunEnable() {
-    if (enabledState_ || destroyed_) return;
+    if (enabledState_ || destroyed_)
+        return;
     enabledState_ = true;
     OnEnable();
-    if (!started_) Runtime::Current().QueueStart(*this);
+    if (!started_)
+        Runtime::Current().QueueStart(*this);
 }
 
 void Component::RunDisable() {
-    if (!enabledState_) return;
+    if (!enabledState_)
+        return;
     enabledState_ = false;
     OnDisable();
 }

@@ -9,10 +9,10 @@ class Scene;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void BeginFrame() {}                   // input is read here
-    virtual void FixedStep(float /*seconds*/) {}   // physics, zero or more times a frame
-    virtual void AfterFixedSteps() {}              // trigger events
-    virtual void AfterLateUpdate() {}              // audio follows transforms, etc.
+    virtual void BeginFrame() {}                  // input is read here
+    virtual void FixedStep(float /*seconds*/) {}  // physics, zero or more times a frame
+    virtual void AfterFixedSteps() {}             // trigger events
+    virtual void AfterLateUpdate() {}             // audio follows transforms, etc.
     virtual void Render() {}
     virtual void EndFrame() {}
     virtual void OnSceneUnloaded(Scene& /*scene*/) {}

@@ -14,9 +14,12 @@ template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
     for (Scene* scene : Runtime::Current().scenes().AllLoadedScenes()) {
         for (const auto& object : scene->objects()) {
-            if (object->IsBeingDestroyed()) continue;
-            if (!includeInactive && !object->activeInHierarchy()) continue;
-            if (T* found = object->template GetComponent<T>()) return found;
+            if (object->IsBeingDestroyed())
+                continue;
+            if (!includeInactive && !object->activeInHierarchy())
+                continue;
+            if (T* found = object->template GetComponent<T>())
+                return found;
         }
     }
     return nullptr;
@@ -27,9 +30,12 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
     for (Scene* scene : Runtime::Current().scenes().AllLoadedScenes()) {
         for (const auto& object : scene->objects()) {
-            if (object->IsBeingDestroyed()) continue;
-            if (!includeInactive && !object->activeInHierarchy()) continue;
-            for (T* component : object->template GetComponents<T>()) found.push_back(component);
+            if (object->IsBeingDestroyed())
+                continue;
+            if (!includeInactive && !object->activeInHierarchy())
+                continue;
+            for (T* component : object->template GetComponents<T>())
+                found.push_back(component);
         }
     }
     return found;

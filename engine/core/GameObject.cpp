@@ -21,7 +21,8 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
 }
 
 void GameObject::Destroy(GameObject* object, float delaySeconds) {
-    if (object) Runtime::Current().QueueDestroy(*object, delaySeconds);
+    if (object)
+        Runtime::Current().QueueDestroy(*object, delaySeconds);
 }
 
 namespace {
@@ -49,7 +50,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     std::vector<GameObject*> found;
     for (Scene* scene : Runtime::Current().scenes().AllLoadedScenes()) {
         for (const auto& object : scene->objects()) {
-            if (!object->IsBeingDestroyed() && object->activeInHierarchy() && object->CompareTag(tag))
+            if (!object->IsBeingDestroyed() && object->activeInHierarchy() &&
+                object->CompareTag(tag))
                 found.push_back(object.get());
         }
     }
@@ -58,27 +60,33 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* at = this; at; at = at->parent_) {
-        if (!at->activeSelf_) return false;
+        if (!at->activeSelf_)
+            return false;
     }
     return true;
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
     bool isActive = activeInHierarchy();
-    if (wasActive != isActive) PropagateActivation(isActive);
+    if (wasActive != isActive)
+        PropagateActivation(isActive);
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
     // By index: a hook may add components to this object.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
-        if (component.destroyed_) continue;
+        if (component.destroyed_)
+            continue;
         if (nowActive) {
-            if (!component.awoken_) component.RunAwake();
-            if (component.enabled_) component.RunEnable();
+            if (!component.awoken_)
+                component.RunAwake();
+            if (component.enabled_)
+                component.RunEnable();
         } else {
             component.RunDisable();
             Runtime::Current().routines().StopAll(&component);
@@ -86,7 +94,8 @@ void GameObject::PropagateActivation(bool nowActive) {
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
         GameObject* child = children_[i];
-        if (child->activeSelf_) child->PropagateActivation(nowActive);
+        if (child->activeSelf_)
+            child->PropagateActivation(nowActive);
     }
 }
 
@@ -96,7 +105,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     if (scene_ && activeInHierarchy()) {
         added.RunAwake();
-        if (added.enabled_) added.RunEnable();
+        if (added.enabled_)
+            added.RunEnable();
     }
 }
 
@@ -106,25 +116,30 @@ void GameObject::DetachChild(GameObject* child) {
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {
     for (const GameObject* at = parent_; at; at = at->parent_) {
-        if (at == &ancestor) return true;
+        if (at == &ancestor)
+            return true;
     }
     return false;
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
     for (GameObject* child : children_) {
-        if (child->name_ == name) return child;
-        if (GameObject* deeper = child->FindChild(name)) return deeper;
+        if (child->name_ == name)
+            return child;
+        if (GameObject* deeper = child->FindChild(name))
+            return deeper;
     }
     return nullptr;
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
-    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this)))
+        return;
     glm::vec3 worldPosition = transform_.position();
     glm::quat worldRotation = transform_.rotation();
     bool wasActive = activeInHierarchy();
-    if (parent_) parent_->DetachChild(this);
+    if (parent_)
+        parent_->DetachChild(this);
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
@@ -137,8 +152,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
         transform_.SetPosition(worldPosition);
         transform_.SetRotation(worldRotation);
     }
+    transform_.MarkChanged();  // the world pose moved with the new parent
     bool isActive = activeInHierarchy();
-    if (wasActive != isActive) PropagateActivation(isActive);
+    if (wasActive != isActive)
+        PropagateActivation(isActive);
 }
 
 }  // namespace engine

@@ -67,7 +67,8 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                return match;
         }
         return nullptr;
     }
@@ -75,29 +76,37 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                found.push_back(match);
         }
         return found;
     }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (T* own = GetComponent<T>()) return own;
+        if (!includeInactive && !activeInHierarchy())
+            return nullptr;
+        if (T* own = GetComponent<T>())
+            return own;
         for (GameObject* child : children_) {
-            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = child->GetComponentInChildren<T>(includeInactive))
+                return found;
         }
         return nullptr;
     }
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (T* own : GetComponents<T>()) out.push_back(own);
-        for (GameObject* child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
+        if (!includeInactive && !activeInHierarchy())
+            return;
+        for (T* own : GetComponents<T>())
+            out.push_back(own);
+        for (GameObject* child : children_)
+            child->GetComponentsInChildren<T>(out, includeInactive);
     }
     template <typename T>
     T* GetComponentInParent() const {
         for (const GameObject* at = this; at; at = at->parent_) {
-            if (T* found = at->GetComponent<T>()) return found;
+            if (T* found = at->GetComponent<T>())
+                return found;
         }
         return nullptr;
     }

@@ -19,8 +19,7 @@ void InitLogging(const std::filesystem::path& dataDirectory, bool verboseConsole
             file->set_level(spdlog::level::debug);
             sinks.push_back(file);
         } catch (const spdlog::spdlog_ex& failure) {
-            console->log(spdlog::details::log_msg("nokthar", spdlog::level::warn,
-                                                  failure.what()));
+            console->log(spdlog::details::log_msg("nokthar", spdlog::level::warn, failure.what()));
         }
     }
     auto logger = std::make_shared<spdlog::logger>("nokthar", sinks.begin(), sinks.end());
@@ -31,7 +30,8 @@ void InitLogging(const std::filesystem::path& dataDirectory, bool verboseConsole
 }
 
 void ShutdownLogging() {
-    if (auto logger = spdlog::default_logger()) logger->flush();
+    if (auto logger = spdlog::default_logger())
+        logger->flush();
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ void MainThreadQueue::Post(std::function<void()> work) {
 std::size_t MainThreadQueue::Drain() {
     {
         std::lock_guard lock(mutex_);
-        if (queued_.empty()) return 0;
+        if (queued_.empty())
+            return 0;
         running_.swap(queued_);
     }
     std::size_t count = running_.size();

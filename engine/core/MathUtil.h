@@ -5,7 +5,9 @@
 
 namespace engine::math {
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * glm::clamp(t, 0.0f, 1.0f); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * glm::clamp(t, 0.0f, 1.0f);
+}
 inline glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) {
     return a + (b - a) * glm::clamp(t, 0.0f, 1.0f);
 }
@@ -22,12 +24,14 @@ inline float SmoothStep(float from, float to, float t) {
 }
 // Bounces t between 0 and length.
 inline float PingPong(float t, float length) {
-    if (length <= 0.0f) return 0.0f;
+    if (length <= 0.0f)
+        return 0.0f;
     float cycle = glm::mod(t, length * 2.0f);
     return length - glm::abs(cycle - length);
 }
 inline float MoveTowards(float current, float target, float maxDelta) {
-    if (glm::abs(target - current) <= maxDelta) return target;
+    if (glm::abs(target - current) <= maxDelta)
+        return target;
     return current + glm::sign(target - current) * maxDelta;
 }
 glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float maxDistance);

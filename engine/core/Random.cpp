@@ -5,9 +5,10 @@ namespace engine {
 // Distributions are written out here: the standard ones differ between libraries, and a seed
 // should replay the same run wherever the game is built.
 int Random::RangeInclusive(int minInclusive, int maxInclusive) {
-    if (maxInclusive <= minInclusive) return minInclusive;
-    std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxInclusive) -
-                                                    minInclusive) + 1;
+    if (maxInclusive <= minInclusive)
+        return minInclusive;
+    std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxInclusive) - minInclusive) + 1;
     // Rejection keeps every outcome equally likely.
     std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t draw;
@@ -18,7 +19,8 @@ int Random::RangeInclusive(int minInclusive, int maxInclusive) {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     return RangeInclusive(minInclusive, maxExclusive - 1);
 }
 

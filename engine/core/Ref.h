@@ -18,7 +18,8 @@ public:
     Ref(std::nullptr_t) {}
     template <typename U>
     Ref(U* target) : target_(target) {
-        if (target) life_ = target->LifetimeToken();
+        if (target)
+            life_ = target->LifetimeToken();
     }
     template <typename U>
     Ref(const Ref<U>& other) : target_(other.Get()), life_(other.Token()) {}

@@ -14,7 +14,8 @@
 namespace engine {
 
 Runtime::Runtime(RuntimeSettings settings) : settings_(settings) {
-    if (current_) throw std::logic_error("a second engine runtime was created");
+    if (current_)
+        throw std::logic_error("a second engine runtime was created");
     current_ = this;
     Time::Reset();
     Time::SetFixedDeltaTime(settings_.fixedDeltaTime);
@@ -36,31 +37,37 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() {
-    if (!current_) throw std::logic_error("no engine runtime exists");
+    if (!current_)
+        throw std::logic_error("no engine runtime exists");
     return *current_;
 }
 
 void Runtime::StepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) StepFixed();
+    for (int i = 0; i < frames; ++i)
+        StepFixed();
 }
 
 void Runtime::Step(float unscaledDeltaSeconds) {
     Time::Advance(unscaledDeltaSeconds);
     routines_.SetClock(Time::time(), Time::unscaledTime(), Time::frameCount());
 
-    for (auto& system : systems_) system->BeginFrame();
+    for (auto& system : systems_)
+        system->BeginFrame();
     mainThread_.Drain();
 
     fixedAccumulator_ += Time::deltaTime();
     const float step = Time::fixedDeltaTime();
     int steps = 0;
     while (fixedAccumulator_ + 1e-6f >= step && steps < settings_.maxFixedStepsPerFrame) {
-        for (auto& system : systems_) system->FixedStep(step);
+        for (auto& system : systems_)
+            system->FixedStep(step);
         fixedAccumulator_ = std::max(0.0f, fixedAccumulator_ - step);
         ++steps;
     }
-    if (steps == settings_.maxFixedStepsPerFrame) fixedAccumulator_ = 0.0f;
-    for (auto& system : systems_) system->AfterFixedSteps();
+    if (steps == settings_.maxFixedStepsPerFrame)
+        fixedAccumulator_ = 0.0f;
+    for (auto& system : systems_)
+        system->AfterFixedSteps();
 
     RunStarts();
 
@@ -68,22 +75,27 @@ void Runtime::Step(float unscaledDeltaSeconds) {
     const std::size_t count = updateList_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = updateList_[i];
-        if (component && component->started_ && component->enabledState_) component->Update();
+        if (component && component->started_ && component->enabledState_)
+            component->Update();
     }
     routines_.ResumeWaiting();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = updateList_[i];
-        if (component && component->started_ && component->enabledState_) component->LateUpdate();
+        if (component && component->started_ && component->enabledState_)
+            component->LateUpdate();
     }
-    for (auto& system : systems_) system->AfterLateUpdate();
-    for (auto& system : systems_) system->Render();
+    for (auto& system : systems_)
+        system->AfterLateUpdate();
+    for (auto& system : systems_)
+        system->Render();
     routines_.ResumeEndOfFrame();
 
     FlushDestruction();
     scenes_.ProcessPendingLoads();
     FlushDestruction();
     CompactUpdateList();
-    for (auto& system : systems_) system->EndFrame();
+    for (auto& system : systems_)
+        system->EndFrame();
 }
 
 void Runtime::Register(Component& component) {
@@ -93,7 +105,8 @@ void Runtime::Register(Component& component) {
 }
 
 void Runtime::QueueStart(Component& component) {
-    if (component.startQueued_) return;
+    if (component.startQueued_)
+        return;
     component.startQueued_ = true;
     startQueue_.push_back(&component);
 }
@@ -111,7 +124,8 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::QueueDestroy(GameObject& object, float delaySeconds) {
-    if (object.destroyPending_) return;
+    if (object.destroyPending_)
+        return;
     if (delaySeconds > 0.0f) {
         delayedDestroys_.push_back({Ref<GameObject>(&object), Time::time() + delaySeconds});
         return;
@@ -129,8 +143,10 @@ void Runtime::FlushDestruction() {
     if (!delayedDestroys_.empty()) {
         const double now = Time::time();
         std::erase_if(delayedDestroys_, [this, now](const DelayedDestroy& delayed) {
-            if (!delayed.object) return true;
-            if (delayed.atTime > now) return false;
+            if (!delayed.object)
+                return true;
+            if (delayed.atTime > now)
+                return false;
             QueueDestroy(*delayed.object.Get(), 0.0f);
             return true;
         });
@@ -141,12 +157,14 @@ void Runtime::FlushDestruction() {
         std::vector<Ref<Component>> components;
         components.swap(destroyComponents_);
         for (auto& component : components) {
-            if (Component* alive = component.Get()) DestroyComponentNow(*alive);
+            if (Component* alive = component.Get())
+                DestroyComponentNow(*alive);
         }
         std::vector<Ref<GameObject>> objects;
         objects.swap(destroyObjects_);
         for (auto& object : objects) {
-            if (GameObject* alive = object.Get()) DestroyObjectNow(*alive);
+            if (GameObject* alive = object.Get())
+                DestroyObjectNow(*alive);
         }
     }
 }
@@ -154,7 +172,8 @@ void Runtime::FlushDestruction() {
 void Runtime::DestroyComponentNow(Component& component) {
     component.destroyPending_ = true;
     component.RunDisable();
-    if (component.awoken_) component.OnDestroy();
+    if (component.awoken_)
+        component.OnDestroy();
     component.destroyed_ = true;
     routines_.StopAll(&component);
     component.life_->alive = false;
@@ -164,26 +183,31 @@ void Runtime::DestroyComponentNow(Component& component) {
         updateListHoles_ = true;
         --liveComponents_;
     }
-    if (component.startQueued_) std::erase(startQueue_, &component);
+    if (component.startQueued_)
+        std::erase(startQueue_, &component);
     GameObject& owner = component.gameObject();
     auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(),
                            [&component](const auto& held) { return held.get() == &component; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end())
+        list.erase(it);
 }
 
 void Runtime::DestroyObjectNow(GameObject& object) {
     object.destroyPending_ = true;
     // Children first, so a parent's OnDestroy still finds its object but no child.
-    while (!object.children_.empty()) DestroyObjectNow(*object.children_.back());
+    while (!object.children_.empty())
+        DestroyObjectNow(*object.children_.back());
     for (auto& component : object.components_) {
         component->destroyPending_ = true;
         component->RunDisable();
     }
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
-        if (component.destroyed_) continue;
-        if (component.awoken_) component.OnDestroy();
+        if (component.destroyed_)
+            continue;
+        if (component.awoken_)
+            component.OnDestroy();
         component.destroyed_ = true;
         routines_.StopAll(&component);
         component.life_->alive = false;
@@ -193,22 +217,26 @@ void Runtime::DestroyObjectNow(GameObject& object) {
             updateListHoles_ = true;
             --liveComponents_;
         }
-        if (component.startQueued_) std::erase(startQueue_, &component);
+        if (component.startQueued_)
+            std::erase(startQueue_, &component);
     }
     object.life_->alive = false;
     if (object.parent_) {
         object.parent_->DetachChild(&object);
         object.parent_ = nullptr;
     }
-    if (Scene* scene = object.scene_) scene->Remove(object);  // the object is deleted here
+    if (Scene* scene = object.scene_)
+        scene->Remove(object);  // the object is deleted here
 }
 
 void Runtime::CompactUpdateList() {
-    if (!updateListHoles_) return;
+    if (!updateListHoles_)
+        return;
     std::size_t write = 0;
     for (std::size_t read = 0; read < updateList_.size(); ++read) {
         Component* component = updateList_[read];
-        if (!component) continue;
+        if (!component)
+            continue;
         component->updateIndex_ = static_cast<std::uint32_t>(write);
         updateList_[write++] = component;
     }
@@ -227,7 +255,8 @@ void Runtime::ForEachLiveComponent(Hook hook) {
 
 void Runtime::SetFocus(bool focused) {
     Application::state_.focused = focused;
-    ForEachLiveComponent([focused](Component& component) { component.OnApplicationFocus(focused); });
+    ForEachLiveComponent(
+        [focused](Component& component) { component.OnApplicationFocus(focused); });
 }
 
 void Runtime::SetPaused(bool paused) {

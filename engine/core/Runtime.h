@@ -54,7 +54,8 @@ public:
     template <typename T>
     T* GetSystem() const {
         for (const auto& system : systems_) {
-            if (auto* match = dynamic_cast<T*>(system.get())) return match;
+            if (auto* match = dynamic_cast<T*>(system.get()))
+                return match;
         }
         return nullptr;
     }

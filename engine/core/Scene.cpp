@@ -17,14 +17,16 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), *this));
     GameObject& created = *object;
     Adopt(std::move(object));
-    if (parent) created.SetParent(parent, false);
+    if (parent)
+        created.SetParent(parent, false);
     return created;
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     for (const auto& object : objects_) {
-        if (!object->parent()) roots.push_back(object.get());
+        if (!object->parent())
+            roots.push_back(object.get());
     }
     return roots;
 }
@@ -48,8 +50,10 @@ std::unique_ptr<GameObject> Scene::Remove(GameObject& object) {
 }
 
 void Scene::MoveIn(GameObject& object) {
-    if (object.scene_ != this && object.scene_) Adopt(object.scene_->Remove(object));
-    for (GameObject* child : object.children()) MoveIn(*child);
+    if (object.scene_ != this && object.scene_)
+        Adopt(object.scene_->Remove(object));
+    for (GameObject* child : object.children())
+        MoveIn(*child);
 }
 
 }  // namespace engine

@@ -10,8 +10,7 @@
 
 namespace engine {
 
-SceneManager::SceneManager()
-    : persistent_(std::make_unique<Scene>(kPersistentSceneName, -1)) {
+SceneManager::SceneManager() : persistent_(std::make_unique<Scene>(kPersistentSceneName, -1)) {
     persistent_->loaded_ = true;
 }
 
@@ -27,22 +26,27 @@ void SceneManager::Register(SceneDefinition definition) {
 
 const SceneDefinition* SceneManager::Find(std::string_view name) const {
     for (const auto& definition : definitions_) {
-        if (definition.name == name) return &definition;
+        if (definition.name == name)
+            return &definition;
     }
     return nullptr;
 }
 
-bool SceneManager::IsRegistered(std::string_view name) const { return Find(name) != nullptr; }
+bool SceneManager::IsRegistered(std::string_view name) const {
+    return Find(name) != nullptr;
+}
 
 int SceneManager::BuildIndexOf(std::string_view name) const {
     for (std::size_t i = 0; i < definitions_.size(); ++i) {
-        if (definitions_[i].name == name) return static_cast<int>(i);
+        if (definitions_[i].name == name)
+            return static_cast<int>(i);
     }
     return -1;
 }
 
 const std::string* SceneManager::NameAtBuildIndex(int buildIndex) const {
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(definitions_.size())) return nullptr;
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(definitions_.size()))
+        return nullptr;
     return &definitions_[static_cast<std::size_t>(buildIndex)].name;
 }
 
@@ -97,45 +101,53 @@ Scene* SceneManager::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
         spdlog::error("cannot load scene \"{}\": no scene of that name is registered", name);
         return nullptr;
     }
-    if (definition->prepare) definition->prepare();
+    if (definition->prepare)
+        definition->prepare();
     return Build(*definition, mode);
 }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
-    if (!scene || !scene->isLoaded() || scene == persistent_.get()) return false;
+    if (!scene || !scene->isLoaded() || scene == persistent_.get())
+        return false;
     active_ = scene;
     return true;
 }
 
 Scene* SceneManager::GetSceneByName(std::string_view name) const {
     for (const auto& scene : loaded_) {
-        if (scene->name() == name) return scene.get();
+        if (scene->name() == name)
+            return scene.get();
     }
     return nullptr;
 }
 
 Scene* SceneManager::GetSceneAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(loaded_.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int>(loaded_.size()))
+        return nullptr;
     return loaded_[static_cast<std::size_t>(index)].get();
 }
 
 std::vector<Scene*> SceneManager::AllLoadedScenes() const {
     std::vector<Scene*> scenes;
     scenes.reserve(loaded_.size() + 1);
-    for (const auto& scene : loaded_) scenes.push_back(scene.get());
+    for (const auto& scene : loaded_)
+        scenes.push_back(scene.get());
     scenes.push_back(persistent_.get());
     return scenes;
 }
 
 Scene& SceneManager::SceneForNewObjects() {
-    if (building_) return *building_;
-    if (active_) return *active_;
+    if (building_)
+        return *building_;
+    if (active_)
+        return *active_;
     return *persistent_;
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     if (root != &object)
         spdlog::warn("\"{}\" is kept across loads with its root \"{}\"", object.name(),
                      root->name());
@@ -143,23 +155,28 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
 }
 
 Scene* SceneManager::Build(const SceneDefinition& definition, LoadSceneMode mode) {
-    if (mode == LoadSceneMode::Single) UnloadAllButPersistent();
+    if (mode == LoadSceneMode::Single)
+        UnloadAllButPersistent();
     int buildIndex = BuildIndexOf(definition.name);
     loaded_.push_back(std::make_unique<Scene>(definition.name, buildIndex));
     Scene* scene = loaded_.back().get();
     Scene* outer = building_;
     building_ = scene;
-    if (mode == LoadSceneMode::Single || !active_) active_ = scene;
+    if (mode == LoadSceneMode::Single || !active_)
+        active_ = scene;
     try {
-        if (definition.build) definition.build(*scene);
+        if (definition.build)
+            definition.build(*scene);
     } catch (const std::exception& error) {
         spdlog::error("scene \"{}\" failed to build: {}", definition.name, error.what());
     }
     building_ = outer;
     scene->loaded_ = true;
-    if (mode == LoadSceneMode::Single) Time::LevelLoaded();
+    if (mode == LoadSceneMode::Single)
+        Time::LevelLoaded();
     spdlog::info("scene \"{}\" loaded ({} objects)", scene->name(), scene->objectCount());
-    if (onSceneLoaded) onSceneLoaded(*scene);
+    if (onSceneLoaded)
+        onSceneLoaded(*scene);
     return scene;
 }
 
@@ -168,23 +185,29 @@ void SceneManager::Unload(Scene& scene) {
     // Roots one by one; each takes its children with it.
     while (!scene.objects_.empty()) {
         GameObject* root = scene.objects_.back().get();
-        while (root->parent()) root = root->parent();
+        while (root->parent())
+            root = root->parent();
         runtime.DestroyObjectNow(*root);
     }
     scene.loaded_ = false;
-    for (auto& system : runtime.systems_) system->OnSceneUnloaded(scene);
-    if (onSceneUnloaded) onSceneUnloaded(scene);
+    for (auto& system : runtime.systems_)
+        system->OnSceneUnloaded(scene);
+    if (onSceneUnloaded)
+        onSceneUnloaded(scene);
     spdlog::info("scene \"{}\" unloaded", scene.name());
     auto it = std::find_if(loaded_.begin(), loaded_.end(),
                            [&scene](const auto& held) { return held.get() == &scene; });
-    if (it == loaded_.end()) return;
+    if (it == loaded_.end())
+        return;
     std::unique_ptr<Scene> gone = std::move(*it);
     loaded_.erase(it);
-    if (active_ == gone.get()) active_ = loaded_.empty() ? nullptr : loaded_.front().get();
+    if (active_ == gone.get())
+        active_ = loaded_.empty() ? nullptr : loaded_.front().get();
 }
 
 void SceneManager::UnloadAllButPersistent() {
-    while (!loaded_.empty()) Unload(*loaded_.back());
+    while (!loaded_.empty())
+        Unload(*loaded_.back());
 }
 
 void SceneManager::UnloadEverything() {
@@ -210,7 +233,8 @@ void SceneManager::ProcessPendingLoads() {
         }
         const SceneDefinition* definition = Find(operation->sceneName_);
         if (!operation->prepared_) {
-            if (definition->prepare) definition->prepare();
+            if (definition->prepare)
+                definition->prepare();
             operation->prepared_ = true;
         }
         if (!operation->synchronous_) {
@@ -219,14 +243,17 @@ void SceneManager::ProcessPendingLoads() {
             operation->progress_ =
                 0.9f * std::min(1.0f, static_cast<float>(operation->framesLoading_) /
                                           static_cast<float>(kAsyncPrepareFrames));
-            if (operation->framesLoading_ < kAsyncPrepareFrames) return;
-            if (!operation->allowSceneActivation) return;
+            if (operation->framesLoading_ < kAsyncPrepareFrames)
+                return;
+            if (!operation->allowSceneActivation)
+                return;
         }
         pending_.erase(pending_.begin());
         Build(*definition, operation->mode_);
         operation->progress_ = 1.0f;
         operation->done_ = true;
-        if (!operation->synchronous_) return;  // one asynchronous activation per frame
+        if (!operation->synchronous_)
+            return;  // one asynchronous activation per frame
     }
 }
 

@@ -20,10 +20,10 @@ struct TimeState {
 // ones keep going. Written by the frame loop only.
 class Time {
 public:
-    static float deltaTime() { return state_.deltaTime; }                 ///< scaled [s]
+    static float deltaTime() { return state_.deltaTime; }                  ///< scaled [s]
     static float unscaledDeltaTime() { return state_.unscaledDeltaTime; }  ///< [s]
-    static double time() { return state_.time; }                          ///< scaled since start [s]
-    static double unscaledTime() { return state_.unscaledTime; }          ///< [s]
+    static double time() { return state_.time; }                  ///< scaled since start [s]
+    static double unscaledTime() { return state_.unscaledTime; }  ///< [s]
     static double timeSinceLevelLoad() { return state_.timeSinceLevelLoad; }  ///< scaled [s]
     static float timeScale() { return state_.timeScale; }
     static void SetTimeScale(float scale) { state_.timeScale = scale < 0.0f ? 0.0f : scale; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -19,9 +21,18 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& value) { localPosition_ = value; }
-    void SetLocalRotation(const glm::quat& value) { localRotation_ = glm::normalize(value); }
-    void SetLocalScale(const glm::vec3& value) { localScale_ = value; }
+    void SetLocalPosition(const glm::vec3& value) {
+        localPosition_ = value;
+        MarkChanged();
+    }
+    void SetLocalRotation(const glm::quat& value) {
+        localRotation_ = glm::normalize(value);
+        MarkChanged();
+    }
+    void SetLocalScale(const glm::vec3& value) {
+        localScale_ = value;
+        MarkChanged();
+    }
     void SetLocalEulerAngles(const glm::vec3& degrees);
     glm::vec3 localEulerAngles() const;
 
@@ -48,11 +59,22 @@ public:
     void Rotate(const glm::vec3& eulerDegrees);
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
 
+    // Change stamps let systems that mirror poses (physics) skip transforms that stayed put: every
+    // change takes a new value of one process-wide counter, so "changed since I last looked" is
+    // a comparison with the counter value seen then. A move of a parent is not stamped on its
+    // children; check the parent chain.
+    std::uint64_t changeStamp() const { return changeStamp_; }
+    static std::uint64_t latestChangeStamp() { return latestChangeStamp_; }
+    void MarkChanged() { changeStamp_ = ++latestChangeStamp_; }
+
 private:
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    std::uint64_t changeStamp_ = ++latestChangeStamp_;
+
+    static inline std::uint64_t latestChangeStamp_ = 0;
 };
 
 }  // namespace engine

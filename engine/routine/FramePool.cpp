@@ -24,7 +24,9 @@ PoolState& State() {
     return state;
 }
 
-std::size_t ClassOf(std::size_t bytes) { return (bytes + kGranule - 1) / kGranule - 1; }
+std::size_t ClassOf(std::size_t bytes) {
+    return (bytes + kGranule - 1) / kGranule - 1;
+}
 
 }  // namespace
 
@@ -57,7 +59,11 @@ void FramePool::Release(void* frame, std::size_t bytes) noexcept {
     state.freeLists[sizeClass] = node;
 }
 
-std::size_t FramePool::HeapAllocations() { return State().heapAllocations; }
-std::size_t FramePool::FramesInUse() { return State().inUse; }
+std::size_t FramePool::HeapAllocations() {
+    return State().heapAllocations;
+}
+std::size_t FramePool::FramesInUse() {
+    return State().inUse;
+}
 
 }  // namespace engine

@@ -11,10 +11,12 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     promise_type& promise = finished.promise();
     if (promise.parent) {
         // A child is done: its parent goes on at once, in the same frame.
-        if (promise.scheduler) promise.scheduler->SetLeaf(promise.slot, promise.parent);
+        if (promise.scheduler)
+            promise.scheduler->SetLeaf(promise.slot, promise.parent);
         return promise.parent;
     }
-    if (promise.scheduler) promise.scheduler->MarkDone(promise.slot);
+    if (promise.scheduler)
+        promise.scheduler->MarkDone(promise.slot);
     return std::noop_coroutine();
 }
 
@@ -27,7 +29,8 @@ void Routine::promise_type::unhandled_exception() noexcept {
     } catch (...) {
         spdlog::error("routine stopped by an unknown error");
     }
-    if (scheduler) scheduler->MarkDone(slot);
+    if (scheduler)
+        scheduler->MarkDone(slot);
 }
 
 Routine::Handle Routine::await_suspend(Handle awaiting) noexcept {
@@ -35,7 +38,8 @@ Routine::Handle Routine::await_suspend(Handle awaiting) noexcept {
     child.scheduler = awaiting.promise().scheduler;
     child.slot = awaiting.promise().slot;
     child.parent = awaiting;
-    if (child.scheduler) child.scheduler->SetLeaf(child.slot, handle_);
+    if (child.scheduler)
+        child.scheduler->SetLeaf(child.slot, handle_);
     return handle_;
 }
 

@@ -30,7 +30,7 @@ class [[nodiscard]] Routine {
 public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
-        std::uint32_t slot = 0;                    // scheduler slot of the root of this chain
+        std::uint32_t slot = 0;                      // scheduler slot of the root of this chain
         std::coroutine_handle<promise_type> parent;  // set while awaited as a child
 
         Routine get_return_object() noexcept {

@@ -4,11 +4,14 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
     Routine::Handle root = routine.Release();
-    if (!root) return {};
+    if (!root)
+        return {};
     std::uint32_t index;
     if (!freeSlots_.empty()) {
         index = freeSlots_.back();
@@ -38,34 +41,37 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    if (handle.slot >= slots_.size()) return false;
+    if (handle.slot >= slots_.size())
+        return false;
     const Slot& slot = slots_[handle.slot];
     return slot.inUse && slot.generation == handle.generation && !slot.stopRequested &&
            slot.kind != WaitKind::Done;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    if (!IsRunning(handle)) return;
+    if (!IsRunning(handle))
+        return;
     StopSlot(handle.slot);
 }
 
 void RoutineScheduler::StopAll(const void* owner) {
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].inUse && slots_[i].owner == owner) StopSlot(i);
+        if (slots_[i].inUse && slots_[i].owner == owner)
+            StopSlot(i);
     }
 }
 
 void RoutineScheduler::StopEverything() {
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].inUse) StopSlot(i);
+        if (slots_[i].inUse)
+            StopSlot(i);
     }
 }
 
 std::size_t RoutineScheduler::CountOwnedBy(const void* owner) const {
     std::size_t count = 0;
     for (const Slot& slot : slots_) {
-        if (slot.inUse && slot.owner == owner && !slot.stopRequested &&
-            slot.kind != WaitKind::Done)
+        if (slot.inUse && slot.owner == owner && !slot.stopRequested && slot.kind != WaitKind::Done)
             ++count;
     }
     return count;
@@ -95,18 +101,19 @@ void RoutineScheduler::Release(std::uint32_t index) {
     (iterating_ > 0 ? pendingFree_ : freeSlots_).push_back(index);
     --running_;
     orderDirty_ = true;
-    if (iterating_ == 0) CompactOrder();
+    if (iterating_ == 0)
+        CompactOrder();
     // Destroying the root also destroys every child frame it holds.
-    if (root) root.destroy();
+    if (root)
+        root.destroy();
 }
 
 void RoutineScheduler::CompactOrder() {
     freeSlots_.insert(freeSlots_.end(), pendingFree_.begin(), pendingFree_.end());
     pendingFree_.clear();
-    if (!orderDirty_) return;
-    std::erase_if(order_, [this](std::uint32_t index) {
-        return !slots_[index].inUse;
-    });
+    if (!orderDirty_)
+        return;
+    std::erase_if(order_, [this](std::uint32_t index) { return !slots_[index].inUse; });
     orderDirty_ = false;
 }
 
@@ -142,10 +149,13 @@ void RoutineScheduler::SetLeaf(std::uint32_t slot, Routine::Handle leaf) {
     slots_[slot].leaf = leaf;
 }
 
-void RoutineScheduler::MarkDone(std::uint32_t slot) { slots_[slot].kind = WaitKind::Done; }
+void RoutineScheduler::MarkDone(std::uint32_t slot) {
+    slots_[slot].kind = WaitKind::Done;
+}
 
 bool RoutineScheduler::ShouldResume(const Slot& slot) const {
-    if (!slot.inUse || slot.resuming || frame_ < slot.resumeFrame) return false;
+    if (!slot.inUse || slot.resuming || frame_ < slot.resumeFrame)
+        return false;
     switch (slot.kind) {
         case WaitKind::Seconds:
             return scaledTime_ >= slot.wakeTime;
@@ -171,7 +181,8 @@ void RoutineScheduler::ResumeSlot(std::uint32_t index) {
     // The vector may have grown while the routine ran: look the slot up again.
     Slot& slot = slots_[index];
     slot.resuming = false;
-    if (slot.kind == WaitKind::Done || slot.stopRequested) Release(index);
+    if (slot.kind == WaitKind::Done || slot.stopRequested)
+        Release(index);
 }
 
 void RoutineScheduler::ResumeWaiting() {
@@ -180,10 +191,12 @@ void RoutineScheduler::ResumeWaiting() {
     const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::uint32_t index = order_[i];
-        if (ShouldResume(slots_[index])) ResumeSlot(index);
+        if (ShouldResume(slots_[index]))
+            ResumeSlot(index);
     }
     --iterating_;
-    if (iterating_ == 0) CompactOrder();
+    if (iterating_ == 0)
+        CompactOrder();
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
@@ -199,7 +212,8 @@ void RoutineScheduler::ResumeEndOfFrame() {
     }
     inEndOfFrame_ = false;
     --iterating_;
-    if (iterating_ == 0) CompactOrder();
+    if (iterating_ == 0)
+        CompactOrder();
 }
 
 }  // namespace engine

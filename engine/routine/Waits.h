@@ -57,10 +57,18 @@ private:
     static bool Test(void* self) { return static_cast<WaitUntilCondition*>(self)->predicate(); }
 };
 
-inline WaitForSeconds Wait(float seconds) { return {seconds}; }
-inline WaitForSecondsRealtime WaitRealtime(float seconds) { return {seconds}; }
-inline WaitForNextFrame NextFrame() { return {}; }
-inline WaitForEndOfFrame EndOfFrame() { return {}; }
+inline WaitForSeconds Wait(float seconds) {
+    return {seconds};
+}
+inline WaitForSecondsRealtime WaitRealtime(float seconds) {
+    return {seconds};
+}
+inline WaitForNextFrame NextFrame() {
+    return {};
+}
+inline WaitForEndOfFrame EndOfFrame() {
+    return {};
+}
 template <typename Predicate>
 WaitUntilCondition<Predicate> WaitUntil(Predicate predicate) {
     return {std::move(predicate)};

@@ -16,11 +16,16 @@ std::atomic<std::size_t> heapAllocations{0};
 // Counts every heap allocation of the process, so a frame that allocates shows it.
 void* operator new(std::size_t bytes) {
     heapAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(bytes ? bytes : 1)) return memory;
+    if (void* memory = std::malloc(bytes ? bytes : 1))
+        return memory;
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -61,7 +66,8 @@ void BM_RoutineNextFrameWait(benchmark::State& state) {
     engine::Runtime runtime;
     struct Waiter : engine::Component {
         engine::Routine Loop() {
-            for (;;) co_await engine::NextFrame();
+            for (;;)
+                co_await engine::NextFrame();
         }
     };
     auto& waiter = engine::GameObject::Create("Waiter").AddComponent<Waiter>();
@@ -77,14 +83,16 @@ void BM_RoutineTimedWaits1000(benchmark::State& state) {
     engine::Runtime runtime;
     struct Waiter : engine::Component {
         engine::Routine Loop() {
-            for (;;) co_await engine::Wait(0.1f);
+            for (;;)
+                co_await engine::Wait(0.1f);
         }
     };
     for (int i = 0; i < 1000; ++i) {
         auto& waiter = engine::GameObject::Create("Waiter").AddComponent<Waiter>();
         waiter.StartRoutine(waiter.Loop());
     }
-    for (auto _ : state) runtime.StepFixed();
+    for (auto _ : state)
+        runtime.StepFixed();
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_RoutineTimedWaits1000);
@@ -95,7 +103,8 @@ void BM_SteadyFrame1000Objects(benchmark::State& state) {
     BuildScene(runtime, 1000);
     runtime.StepFrames(120);  // warm-up: every list has reached its size
     std::size_t before = heapAllocations.load();
-    for (auto _ : state) runtime.StepFixed();
+    for (auto _ : state)
+        runtime.StepFixed();
     std::size_t after = heapAllocations.load();
     state.counters["heap_allocs_per_frame"] =
         static_cast<double>(after - before) / static_cast<double>(state.iterations());

@@ -29,10 +29,12 @@ protected:
     void Start() override { Note("Start"); }
     void Update() override {
         ++updates;
-        if (updates == 1) Note("Update");
+        if (updates == 1)
+            Note("Update");
     }
     void LateUpdate() override {
-        if (updates == 1) Note("LateUpdate");
+        if (updates == 1)
+            Note("LateUpdate");
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
@@ -54,13 +56,12 @@ protected:
 };
 
 TEST_F(LifecycleTest, HooksRunInEngineOrderAcrossTheFirstFrame) {
-    LoadScene([this](Scene& scene) {
-        scene.CreateObject("A").AddComponent<Recorder>(journal, "a");
-    });
+    LoadScene(
+        [this](Scene& scene) { scene.CreateObject("A").AddComponent<Recorder>(journal, "a"); });
     EXPECT_THAT(journal, ElementsAre("a.Awake", "a.OnEnable"));
     runtime.StepFixed();
-    EXPECT_THAT(journal, ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update",
-                                     "a.LateUpdate"));
+    EXPECT_THAT(journal,
+                ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
@@ -68,7 +69,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
         std::vector<std::string>* journal = nullptr;
         Recorder* spawned = nullptr;
         void Update() override {
-            if (!spawned) spawned = &gameObject().AddComponent<Recorder>(*journal, "late");
+            if (!spawned)
+                spawned = &gameObject().AddComponent<Recorder>(*journal, "late");
         }
     };
     Spawner* spawner = nullptr;
@@ -95,8 +97,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
     EXPECT_TRUE(journal.empty());
     object->SetActive(true);
     runtime.StepFixed();
-    EXPECT_THAT(journal, ElementsAre("s.Awake", "s.OnEnable", "s.Start", "s.Update",
-                                     "s.LateUpdate"));
+    EXPECT_THAT(journal,
+                ElementsAre("s.Awake", "s.OnEnable", "s.Start", "s.Update", "s.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesItsChildrenAndStopsTheirUpdates) {
@@ -122,7 +124,8 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
         GameObject* victim = nullptr;
         bool victimStillThereAfterDestroy = false;
         void Update() override {
-            if (!victim) return;
+            if (!victim)
+                return;
             GameObject::Destroy(victim);
             victimStillThereAfterDestroy = GameObject::Find("Victim") == nullptr &&
                                            victim->GetComponent<Recorder>() != nullptr;
@@ -143,8 +146,8 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
     EXPECT_TRUE(destroyer->victimStillThereAfterDestroy);
     EXPECT_FALSE(victimRef);
     EXPECT_TRUE(victimRef.WasDestroyed());
-    EXPECT_THAT(journal, ElementsAre("v.Awake", "v.OnEnable", "v.Start", "v.Update",
-                                     "v.LateUpdate", "v.OnDisable", "v.OnDestroy"));
+    EXPECT_THAT(journal, ElementsAre("v.Awake", "v.OnEnable", "v.Start", "v.Update", "v.LateUpdate",
+                                     "v.OnDisable", "v.OnDestroy"));
 }
 
 TEST_F(LifecycleTest, DestroyingAParentTakesItsChildrenAndKillsTheirRefs) {
@@ -188,8 +191,8 @@ TEST_F(LifecycleTest, DisabledComponentAwakesButNeverStartsUntilEnabled) {
     EXPECT_THAT(journal, ElementsAre("r.Awake"));
     recorder->SetEnabled(true);
     runtime.StepFixed();
-    EXPECT_THAT(journal, ElementsAre("r.Awake", "r.OnEnable", "r.Start", "r.Update",
-                                     "r.LateUpdate"));
+    EXPECT_THAT(journal,
+                ElementsAre("r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, FindsByTypeAndTagAcrossLoadedScenesSkippingInactive) {
@@ -201,9 +204,8 @@ TEST_F(LifecycleTest, FindsByTypeAndTagAcrossLoadedScenesSkippingInactive) {
         b.SetTag("node");
         b.SetActive(false);
     });
-    runtime.scenes().Register({"Extra", [&](Scene& scene) {
-                                   scene.CreateObject("C").SetTag("node");
-                               }});
+    runtime.scenes().Register(
+        {"Extra", [&](Scene& scene) { scene.CreateObject("C").SetTag("node"); }});
     runtime.scenes().LoadSceneNow("Extra", engine::LoadSceneMode::Additive);
     EXPECT_NE(engine::FindObjectOfType<Recorder>(), nullptr);
     ASSERT_NE(GameObject::FindWithTag("Player"), nullptr);

@@ -16,7 +16,8 @@ using engine::Scene;
 struct Marker : engine::Component {
     int* destroyed = nullptr;
     void OnDestroy() override {
-        if (destroyed) ++*destroyed;
+        if (destroyed)
+            ++*destroyed;
     }
 };
 

@@ -56,8 +56,11 @@ struct MathCase {
 };
 
 TEST(MathTest, PingPongBouncesBetweenZeroAndLength) {
-    for (MathCase c : {MathCase{0.0f, 2.0f, 0.0f}, {1.5f, 2.0f, 1.5f}, {2.5f, 2.0f, 1.5f},
-                       {4.0f, 2.0f, 0.0f}, {5.0f, 2.0f, 1.0f}}) {
+    for (MathCase c : {MathCase{0.0f, 2.0f, 0.0f},
+                       {1.5f, 2.0f, 1.5f},
+                       {2.5f, 2.0f, 1.5f},
+                       {4.0f, 2.0f, 0.0f},
+                       {5.0f, 2.0f, 1.0f}}) {
         EXPECT_NEAR(engine::math::PingPong(c.t, c.length), c.expected, 1e-5f) << c.t;
     }
 }

@@ -61,7 +61,8 @@ struct Host : engine::Component {
         Note("eof2");
     }
     Routine Forever() {
-        for (;;) co_await engine::NextFrame();
+        for (;;)
+            co_await engine::NextFrame();
     }
     engine::RoutineHandle self;
     Routine StopsItself() {
