@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -53,6 +54,23 @@ TweenHandle<glm::vec3> Tweener::Value(GameObject& owner, const glm::vec3& from, 
 TweenHandle<glm::vec4> Tweener::Value(GameObject& owner, const glm::vec4& from, const glm::vec4& to,
                                       float seconds) {
     return Create<glm::vec4>(&owner, from, to, seconds);
+}
+
+TweenHandle<float> Tweener::ShakeRotation(Transform& target, const glm::vec3& strength,
+                                          float seconds) {
+    const glm::quat rest = target.rotation();
+    Transform* shaken = &target;  // the tween ends with its object, so this never dangles
+    return Value(target.gameObject(), 1.0f, 0.0f, seconds)
+        .OnUpdate([shaken, rest, strength](float remaining) {
+            if (remaining <= 0.0f) {
+                shaken->SetRotation(rest);
+                return;
+            }
+            const glm::vec3 jolt(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f),
+                                 Random::Range(-1.0f, 1.0f));
+            const glm::quat offset(glm::radians(jolt * strength * remaining));
+            shaken->SetRotation(offset * rest);
+        });
 }
 
 Tween* Tweener::Find(TweenId id) const {

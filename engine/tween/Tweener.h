@@ -12,6 +12,7 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
 // Moves values over time and hands each frame's value to a callback: a camera's field of view
 // during a kill, a door leaf's yaw, a shader colour fading in. Tweens step after LateUpdate, on
@@ -33,6 +34,10 @@ public:
                                  float seconds);
     TweenHandle<glm::vec4> Value(GameObject& owner, const glm::vec4& from, const glm::vec4& to,
                                  float seconds);
+
+    // Jolts the object's world rotation by up to `strength` about each axis, fading out over
+    // `seconds`, and puts it back as it was at the end. [degrees]
+    TweenHandle<float> ShakeRotation(Transform& target, const glm::vec3& strength, float seconds);
 
     // No more callbacks, and no OnComplete. False when the tween had already ended.
     bool Cancel(TweenId id);

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -348,6 +352,30 @@ TEST_F(TweenerTest, EndlessPingPongRunsUntilCancelled) {
     runtime.StepFrames(5);
     EXPECT_EQ(journal.values.size(), 600u);
     EXPECT_EQ(journal.completions, 0);
+}
+
+TEST_F(TweenerTest, RotationShakeStaysWithinItsStrengthAndComesBackToRest) {
+    GameObject& vase = MakeObject("Vase");
+    vase.transform().SetEulerAngles({0.0f, 45.0f, 0.0f});
+    const glm::quat rest = vase.transform().rotation();
+    const glm::vec3 strength(1.0f, 10.0f, 1.0f);  // [degrees]
+
+    bool completed = false;
+    tweener.ShakeRotation(vase.transform(), strength, 1.5f).OnComplete([&] { completed = true; });
+    float largestTurn = 0.0f;  // [degrees]
+    for (int frame = 0; frame < 89; ++frame) {
+        runtime.StepFrames(1);
+        const float turn =
+            glm::degrees(glm::angle(glm::inverse(rest) * vase.transform().rotation()));
+        EXPECT_LE(turn, glm::length(strength) + 1e-3f) << frame;
+        largestTurn = std::max(largestTurn, turn);
+    }
+    EXPECT_GT(largestTurn, 1.0f);  // it did shake
+    EXPECT_FALSE(completed);
+    runtime.StepFrames(1);
+    EXPECT_TRUE(completed);
+    const glm::quat after = vase.transform().rotation();
+    EXPECT_NEAR(std::abs(glm::dot(rest, after)), 1.0f, 1e-6f);
 }
 
 }  // namespace
