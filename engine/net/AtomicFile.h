@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Whole-file reads and crash-safe replacement: the new contents go to a temporary file beside
+// the target, are flushed to disk, and are renamed over it, so a reader sees old or new, never
+// half of either.
+class AtomicFile {
+public:
+    static bool Write(const std::filesystem::path& path, std::string_view contents,
+                      std::string* error = nullptr);
+    static std::optional<std::string> Read(const std::filesystem::path& path);
+    // Moves a damaged file out of the way (to "<name>.damaged") so it is kept, not overwritten.
+    static void KeepAside(const std::filesystem::path& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+enum class HttpMethod { Get, Post, Head };
+
+// Where a request's completion runs. Almost everything wants the main thread; a reachability
+// probe that only flips a flag may finish on the I/O thread.
+enum class HttpDelivery { MainThread, IoThread };
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;                                           // http://, https:// or file://
+    std::vector<std::pair<std::string, std::string>> headers;  // name, value
+    std::string body;                                          // sent with Post
+    float timeoutSeconds = 30.0f;                              ///< whole transfer, 0 = no limit [s]
+    float connectTimeoutSeconds = 10.0f;                       ///< connection set-up [s]
+    HttpDelivery delivery = HttpDelivery::MainThread;
+    // Called on the main thread while the transfer runs; totals are 0 while unknown.
+    std::function<void(std::uint64_t received, std::uint64_t total)> onProgress;
+};
+
+}  // namespace engine
