@@ -17,6 +17,7 @@ Runtime::Runtime(RuntimeSettings settings) : settings_(settings) {
     if (current_)
         throw std::logic_error("a second engine runtime was created");
     current_ = this;
+    ++generation_;
     Time::Reset();
     Time::SetFixedDeltaTime(settings_.fixedDeltaTime);
     Random::Seed(settings_.seed);

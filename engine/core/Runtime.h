@@ -33,6 +33,9 @@ public:
 
     static Runtime& Current();
     static bool Exists() { return current_ != nullptr; }
+    // Counts the runtimes made in this process, so state kept outside a runtime (shader globals,
+    // input) can tell that a fresh run began and start from its defaults.
+    static std::uint64_t generation() { return generation_; }
 
     // One frame: input, queued callbacks, physics, Start, Update, routines, LateUpdate,
     // rendering, end-of-frame routines, then destruction and scene switches.
@@ -105,6 +108,7 @@ private:
     float fixedAccumulator_ = 0.0f;
 
     static inline Runtime* current_ = nullptr;
+    static inline std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine
