@@ -11,7 +11,8 @@
 namespace engine {
 
 namespace {
-// Frame times are summed in floats by the caller; this keeps 60 steps of 1/60 s at one second.
+// Frame times arrive as floats and 1/60 s is not exact in one; this keeps sixty such frames at
+// one second, not a hair short of it.
 constexpr double kTimeTolerance = 1e-6;  ///< [s]
 }  // namespace
 

@@ -17,7 +17,8 @@ class Transform;
 // Moves values over time and hands each frame's value to a callback: a camera's field of view
 // during a kill, a door leaf's yaw, a shader colour fading in. Tweens step after LateUpdate, on
 // scaled time unless they ask for real time, and a tween made during a frame first moves on
-// the next one.
+// the next one. A tween whose callbacks touch an object should be bound to it (Value(owner, ...)
+// or BindTo), or it outlives that object.
 class Tweener : public EngineSystem {
 public:
     // The runtime's tweener, added to it on first use. Call it once at start-up when another
