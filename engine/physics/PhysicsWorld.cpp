@@ -1,0 +1,253 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+ColliderProxy& ProxyOf(const btCollisionObject* object) {
+    return *static_cast<ColliderProxy*>(object->getUserPointer());
+}
+
+// Colliders of one object never meet, and a rigid body never meets the colliders that ride on
+// it (those of its object's children).
+struct OwnPartsFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        bool groupsMeet = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+                          (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+        if (!groupsMeet)
+            return false;
+        ColliderProxy& first = ProxyOf(static_cast<btCollisionObject*>(a->m_clientObject));
+        ColliderProxy& second = ProxyOf(static_cast<btCollisionObject*>(b->m_clientObject));
+        GameObject& firstObject = first.collider().gameObject();
+        GameObject& secondObject = second.collider().gameObject();
+        if (&firstObject == &secondObject)
+            return false;
+        if (first.rigidbody() && secondObject.IsChildOf(firstObject))
+            return false;
+        if (second.rigidbody() && firstObject.IsChildOf(secondObject))
+            return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : settings_(settings) {
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), configuration_.get());
+    pairFilter_ = std::make_unique<OwnPartsFilter>();
+    world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
+    world_->setGravity(bullet::ToBullet(settings_.gravity));
+    // Bounds are refreshed by hand when a collider moves.
+    world_->setForceUpdateAllAabbs(false);
+    current_ = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    triggers_.Clear();
+    for (auto& proxy : proxies_) {
+        world_->removeRigidBody(&proxy->body());
+        proxy->collider().proxy_ = nullptr;
+        if (Rigidbody* rigidbody = proxy->rigidbody())
+            rigidbody->proxy_ = nullptr;
+    }
+    proxies_.clear();
+    world_.reset();
+    if (current_ == this)
+        current_ = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    if (current_)
+        return *current_;
+    return Runtime::Current().AddSystem(std::make_unique<PhysicsWorld>());
+}
+
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+    settings_.gravity = gravity;
+    world_->setGravity(bullet::ToBullet(gravity));
+    for (auto& proxy : proxies_) {
+        if (proxy->isSimulated())
+            Refresh(proxy->collider());
+    }
+}
+
+bool PhysicsWorld::IsInWorld(const Collider& collider) const {
+    return collider.proxy_ != nullptr;
+}
+
+bool PhysicsWorld::AreTriggersOverlapping(Collider& a, Collider& b) const {
+    return triggers_.IsOverlapping(a, b);
+}
+
+void PhysicsWorld::Insert(ColliderProxy& proxy) {
+    if (proxy.hasShape())
+        world_->addRigidBody(&proxy.body(), proxy.filterGroup(), proxy.filterMask());
+}
+
+void PhysicsWorld::Withdraw(ColliderProxy& proxy) {
+    if (proxy.body().isInWorld())
+        world_->removeRigidBody(&proxy.body());
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.proxy_)
+        return;
+    auto proxy = std::make_unique<ColliderProxy>(collider);
+    proxy->index = proxies_.size();
+    collider.proxy_ = proxy.get();
+    Insert(*proxy);
+    proxies_.push_back(std::move(proxy));
+    Rigidbody* rigidbody = collider.gameObject().GetComponent<Rigidbody>();
+    if (rigidbody && rigidbody->isActiveAndEnabled() && !rigidbody->proxy_)
+        Attach(*rigidbody);
+}
+
+void PhysicsWorld::Remove(Collider& collider, bool tellTriggers) {
+    ColliderProxy* proxy = collider.proxy_;
+    if (!proxy)
+        return;
+    Rigidbody* rigidbody = proxy->rigidbody();
+    if (rigidbody)
+        Detach(*rigidbody);
+    Withdraw(*proxy);
+    collider.proxy_ = nullptr;
+    std::size_t index = proxy->index;
+    if (index + 1 != proxies_.size()) {
+        std::swap(proxies_[index], proxies_.back());
+        proxies_[index]->index = index;
+    }
+    proxies_.pop_back();  // the proxy is gone from here on
+    if (!tellTriggers) {
+        triggers_.Forget(collider, false);
+        return;
+    }
+    // The body may carry on with another collider of its object.
+    if (rigidbody && rigidbody->isActiveAndEnabled())
+        Attach(*rigidbody);
+    triggers_.Forget(collider, true);
+}
+
+void PhysicsWorld::Refresh(Collider& collider) {
+    ColliderProxy* proxy = collider.proxy_;
+    if (!proxy)
+        return;
+    Withdraw(*proxy);
+    proxy->Rebuild();
+    Insert(*proxy);
+}
+
+void PhysicsWorld::Attach(Rigidbody& rigidbody) {
+    if (rigidbody.proxy_)
+        return;
+    ColliderProxy* chosen = nullptr;
+    for (Collider* collider : rigidbody.gameObject().GetComponents<Collider>()) {
+        ColliderProxy* proxy = collider->proxy_;
+        if (!proxy || !collider->CanMove() || !proxy->hasShape())
+            continue;
+        if (!chosen || (chosen->collider().isTrigger() && !collider->isTrigger()))
+            chosen = proxy;
+    }
+    if (!chosen)
+        return;
+    Withdraw(*chosen);
+    rigidbody.proxy_ = chosen;
+    chosen->SetRigidbody(&rigidbody);
+    Insert(*chosen);
+}
+
+void PhysicsWorld::Detach(Rigidbody& rigidbody) {
+    ColliderProxy* proxy = rigidbody.proxy_;
+    if (!proxy)
+        return;
+    // The motion is kept for when the body comes back.
+    rigidbody.velocity_ = bullet::ToGlm(proxy->body().getLinearVelocity());
+    rigidbody.angularVelocity_ = bullet::ToGlm(proxy->body().getAngularVelocity());
+    Withdraw(*proxy);
+    rigidbody.proxy_ = nullptr;
+    proxy->SetRigidbody(nullptr);
+    Insert(*proxy);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    std::uint64_t latest = Transform::latestChangeStamp();
+    if (latest == syncedStamp_)
+        return;
+    for (std::size_t i = 0; i < proxies_.size(); ++i) {
+        ColliderProxy& proxy = *proxies_[i];
+        if (!proxy.TransformMoved())
+            continue;
+        proxy.ReadPose();
+        if (proxy.body().isInWorld())
+            world_->updateSingleAabb(&proxy.body());
+    }
+    syncedStamp_ = Transform::latestChangeStamp();
+}
+
+void PhysicsWorld::FixedStep(float seconds) {
+    SyncTransforms();
+    for (auto& proxy : proxies_) {
+        if (proxy->isSimulated())
+            proxy->rigidbody()->ApplyBeforeStep(seconds);
+    }
+    world_->stepSimulation(seconds, 0, seconds);
+    for (auto& proxy : proxies_) {
+        if (proxy->isSimulated() && proxy->body().isActive())
+            proxy->WritePose();
+    }
+    // Colliders riding on bodies follow at once; their trigger overlaps are Bullet's from the
+    // step, one step behind the body.
+    SyncTransforms();
+    CollectTriggerPairs();
+    triggers_.Update(std::move(overlapping_));
+    overlapping_.clear();
+}
+
+void PhysicsWorld::CollectTriggerPairs() {
+    overlapping_.clear();
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+        Collider& first = ProxyOf(manifold->getBody0()).collider();
+        Collider& second = ProxyOf(manifold->getBody1()).collider();
+        if (!first.isTrigger() && !second.isTrigger())
+            continue;
+        for (int c = 0; c < manifold->getNumContacts(); ++c) {
+            if (manifold->getContactPoint(c).getDistance() <= 0.0f) {
+                overlapping_.push_back(TriggerTracker::MakePair(first, second));
+                break;
+            }
+        }
+    }
+}
+
+void PhysicsWorld::OnSceneUnloaded(Scene& scene) {
+    // Colliders leave as their objects are destroyed; anything still here from that scene was
+    // left behind by a teardown that skipped OnDisable and must not be hit by a query.
+    for (std::size_t i = proxies_.size(); i-- > 0;) {
+        if (i >= proxies_.size())
+            continue;
+        Collider& collider = proxies_[i]->collider();
+        if (collider.gameObject().scene() == &scene || !collider.gameObject().scene()) {
+            spdlog::warn("physics: collider on \"{}\" outlived its scene \"{}\"",
+                         collider.gameObject().name(), scene.name());
+            Remove(collider);
+        }
+    }
+}
+
+}  // namespace engine
