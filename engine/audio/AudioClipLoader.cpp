@@ -1,0 +1,122 @@
+#include "engine/audio/AudioClipLoader.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+namespace engine {
+
+namespace {
+
+AudioClipLoadResult Fail(const std::string& name, const std::string& what) {
+    return {nullptr, name + ": " + what};
+}
+
+std::uint32_t ReadU32(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+std::uint16_t ReadU16(const std::string& bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                      (static_cast<unsigned char>(bytes[at + 1]) << 8));
+}
+
+}  // namespace
+
+AudioClipLoadResult AudioClipLoader::LoadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return Fail(path.string(), "cannot be opened");
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    const std::string bytes = buffer.str();
+    std::string extension = path.extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    AudioClipLoadResult result;
+    if (extension == ".wav")
+        result = DecodeWav(bytes, path.string());
+    else if (extension == ".ogg")
+        result = DecodeOgg(bytes, path.string());
+    else
+        return Fail(path.string(), "is neither .wav nor .ogg");
+    if (result.clip)
+        result.clip->name = path.stem().string();
+    return result;
+}
+
+AudioClipLoadResult AudioClipLoader::DecodeWav(const std::string& bytes, const std::string& name) {
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        return Fail(name, "not a RIFF/WAVE file");
+    int channels = 0;
+    int sampleRate = 0;
+    int bitsPerSample = 0;
+    bool haveFormat = false;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const std::string id = bytes.substr(at, 4);
+        const std::uint32_t size = ReadU32(bytes, at + 4);
+        const std::size_t body = at + 8;
+        if (size > bytes.size() - body)
+            return Fail(name, "chunk '" + id + "' runs past the end of the file");
+        if (id == "fmt ") {
+            if (size < 16)
+                return Fail(name, "format chunk is too short");
+            if (ReadU16(bytes, body) != 1)
+                return Fail(name, "only PCM WAV is supported");
+            channels = ReadU16(bytes, body + 2);
+            sampleRate = static_cast<int>(ReadU32(bytes, body + 4));
+            bitsPerSample = ReadU16(bytes, body + 14);
+            haveFormat = true;
+        } else if (id == "data") {
+            if (!haveFormat)
+                return Fail(name, "data chunk comes before the format chunk");
+            if (channels < 1 || channels > 2 || sampleRate <= 0)
+                return Fail(name, "unsupported channel count or sample rate");
+            auto clip = std::make_shared<AudioClip>();
+            clip->channels = channels;
+            clip->sampleRate = sampleRate;
+            if (bitsPerSample == 16) {
+                clip->samples.resize(size / 2);
+                std::memcpy(clip->samples.data(), bytes.data() + body, clip->samples.size() * 2);
+            } else if (bitsPerSample == 8) {
+                clip->samples.resize(size);
+                for (std::uint32_t i = 0; i < size; ++i) {
+                    const int unsignedSample = static_cast<unsigned char>(bytes[body + i]);
+                    clip->samples[i] = static_cast<std::int16_t>((unsignedSample - 128) * 256);
+                }
+            } else {
+                return Fail(name, std::to_string(bitsPerSample) + "-bit samples are not supported");
+            }
+            return {clip, {}};
+        }
+        at = body + size + (size & 1u);  // chunks are padded to even sizes
+    }
+    return Fail(name, "no data chunk");
+}
+
+AudioClipLoadResult AudioClipLoader::DecodeOgg(const std::string& bytes, const std::string& name) {
+    int channels = 0;
+    int sampleRate = 0;
+    short* decoded = nullptr;
+    const int frames =
+        stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                 static_cast<int>(bytes.size()), &channels, &sampleRate, &decoded);
+    if (frames < 0 || !decoded)
+        return Fail(name, "not a readable Ogg Vorbis stream");
+    auto clip = std::make_shared<AudioClip>();
+    clip->channels = channels;
+    clip->sampleRate = sampleRate;
+    clip->samples.assign(decoded, decoded + static_cast<std::size_t>(frames) * channels);
+    std::free(decoded);
+    return {clip, {}};
+}
+
+}  // namespace engine
