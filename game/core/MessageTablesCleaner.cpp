@@ -1,0 +1,11 @@
+#include "game/core/MessageTablesCleaner.h"
+
+#include "game/core/MessageTableRegistry.h"
+
+namespace game {
+
+void MessageTablesCleaner::OnDestroy() {
+    MessageTableRegistry::clearAllTables();
+}
+
+}  // namespace game
