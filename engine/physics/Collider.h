@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -43,9 +45,11 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class TriggerTracker;
 
     bool isTrigger_ = false;
     ColliderProxy* proxy_ = nullptr;  // set while in the world
+    std::uint64_t worldSerial_ = 0;   // order of joining the world, for event order
 };
 
 }  // namespace engine

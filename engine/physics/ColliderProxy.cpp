@@ -116,6 +116,10 @@ void ColliderProxy::Configure() {
         body_->setCollisionFlags(flags);
         body_->setMassProps(mass, inertia);
         body_->updateInertiaTensor();
+        // Bullet hands a body the world's gravity whenever it is added, unless told not to.
+        int bodyFlags = body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
+        body_->setFlags(rigidbody_->useGravity() ? bodyFlags
+                                                 : bodyFlags | BT_DISABLE_WORLD_GRAVITY);
         body_->setGravity(rigidbody_->useGravity() ? ToBullet(settings.gravity)
                                                    : btVector3(0.0f, 0.0f, 0.0f));
         body_->setRollingFriction(settings.rollingFriction);

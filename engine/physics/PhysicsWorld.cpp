@@ -110,6 +110,7 @@ void PhysicsWorld::Add(Collider& collider) {
     auto proxy = std::make_unique<ColliderProxy>(collider);
     proxy->index = proxies_.size();
     collider.proxy_ = proxy.get();
+    collider.worldSerial_ = ++nextSerial_;
     Insert(*proxy);
     proxies_.push_back(std::move(proxy));
     Rigidbody* rigidbody = collider.gameObject().GetComponent<Rigidbody>();

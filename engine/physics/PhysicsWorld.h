@@ -99,6 +99,7 @@ private:
     TriggerTracker triggers_;
     std::vector<TriggerTracker::Pair> overlapping_;  // reused every step
     std::uint64_t syncedStamp_ = 0;                  // latest transform change already mirrored
+    std::uint64_t nextSerial_ = 0;  // last serial handed to a collider joining the world
 
     static inline PhysicsWorld* current_ = nullptr;
 };

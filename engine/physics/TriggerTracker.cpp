@@ -9,7 +9,9 @@
 namespace engine {
 
 TriggerTracker::Pair TriggerTracker::MakePair(Collider& a, Collider& b) {
-    return std::less<Collider*>()(&a, &b) ? Pair(&a, &b) : Pair(&b, &a);
+    if (a.worldSerial_ < b.worldSerial_)
+        return {&a, &b, a.worldSerial_, b.worldSerial_};
+    return {&b, &a, b.worldSerial_, a.worldSerial_};
 }
 
 bool TriggerTracker::IsOverlapping(Collider& a, Collider& b) const {
@@ -35,10 +37,8 @@ void TriggerTracker::Update(std::vector<Pair> overlapping) {
     std::vector<Pair> entered = std::move(entered_);
     for (const Pair& pair : exited)
         TellBoth(pair, false);
-    for (const Pair& pair : entered) {
-        if (std::binary_search(current_.begin(), current_.end(), pair))
-            TellBoth(pair, true);
-    }
+    for (const Pair& pair : entered)
+        TellBoth(pair, true);
     exited_ = std::move(exited);
     entered_ = std::move(entered);
 }
@@ -60,16 +60,19 @@ void TriggerTracker::Forget(Collider& collider, bool tell) {
 void TriggerTracker::TellBoth(const Pair& pair, bool entered) {
     Collider& first = *pair.first;
     Collider& second = *pair.second;
-    Tell(first.gameObject(), second, entered);
-    Tell(second.gameObject(), first, entered);
+    Tell(first.gameObject(), second, pair, entered);
+    Tell(second.gameObject(), first, pair, entered);
 }
 
-void TriggerTracker::Tell(GameObject& listener, Collider& other, bool entered) {
-    if (listener.IsBeingDestroyed() || !listener.activeInHierarchy())
-        return;
-    // By index and with weak handles: a listener may add components or destroy others.
+void TriggerTracker::Tell(GameObject& listener, Collider& other, const Pair& pair, bool entered) {
+    // By index, checked before every call: a listener may add components, switch its object
+    // off or end the overlap.
     const auto& components = listener.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
+        if (listener.IsBeingDestroyed() || !listener.activeInHierarchy())
+            return;
+        if (entered && !std::binary_search(current_.begin(), current_.end(), pair))
+            return;
         Component& component = *components[i];
         if (component.IsBeingDestroyed())
             continue;

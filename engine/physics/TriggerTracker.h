@@ -1,6 +1,6 @@
 #pragma once
 
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -13,7 +13,21 @@ class GameObject;
 // other side's collider. An object that is inactive or being destroyed hears nothing.
 class TriggerTracker {
 public:
-    using Pair = std::pair<Collider*, Collider*>;  // ordered by address
+    // Ordered by when the colliders joined the world, so events come in the same order on every
+    // run: the earlier collider's object hears first.
+    struct Pair {
+        Collider* first;
+        Collider* second;
+        std::uint64_t firstSerial;
+        std::uint64_t secondSerial;
+        bool operator<(const Pair& other) const {
+            return firstSerial != other.firstSerial ? firstSerial < other.firstSerial
+                                                    : secondSerial < other.secondSerial;
+        }
+        bool operator==(const Pair& other) const {
+            return firstSerial == other.firstSerial && secondSerial == other.secondSerial;
+        }
+    };
 
     static Pair MakePair(Collider& a, Collider& b);
 
@@ -28,8 +42,10 @@ public:
     std::size_t pairCount() const { return current_.size(); }
 
 private:
-    static void Tell(GameObject& listener, Collider& other, bool entered);
-    static void TellBoth(const Pair& pair, bool entered);
+    // An enter is told only while its pair still overlaps: a listener may end it mid-way by
+    // switching a collider off, and then every later listener hears the exit alone.
+    void Tell(GameObject& listener, Collider& other, const Pair& pair, bool entered);
+    void TellBoth(const Pair& pair, bool entered);
 
     std::vector<Pair> current_;  // sorted
     std::vector<Pair> entered_;

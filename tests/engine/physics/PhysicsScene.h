@@ -46,6 +46,7 @@ protected:
         return ball;
     }
 
+public:
     engine::Runtime runtime;
     int walls = -1;
     int furniture = -1;
