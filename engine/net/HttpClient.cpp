@@ -81,6 +81,13 @@ void Configure(CURL* easy, const HttpRequest& request, TransferBuffers& buffers)
         case HttpMethod::Head:
             curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
             break;
+        case HttpMethod::Probe:
+            if (request.url.rfind("file:", 0) == 0) {
+                curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+            } else {
+                curl_easy_setopt(easy, CURLOPT_CONNECT_ONLY, 1L);
+            }
+            break;
         case HttpMethod::Post:
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
@@ -95,7 +102,7 @@ void Configure(CURL* easy, const HttpRequest& request, TransferBuffers& buffers)
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, buffers.headerList);
 }
 
-HttpResponse Finish(CURL* easy, CURLcode code, TransferBuffers& buffers) {
+HttpResponse Finish(CURL* easy, CURLcode code, HttpMethod method, TransferBuffers& buffers) {
     HttpResponse response;
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -109,7 +116,7 @@ HttpResponse Finish(CURL* easy, CURLcode code, TransferBuffers& buffers) {
     std::string detail = buffers.errorText[0] ? buffers.errorText : curl_easy_strerror(code);
     switch (code) {
         case CURLE_OK:
-            if (isFile || (status >= 200 && status < 300)) {
+            if (isFile || method == HttpMethod::Probe || (status >= 200 && status < 300)) {
                 response.result = HttpResult::Ok;
             } else {
                 response.result = HttpResult::HttpStatus;
@@ -303,7 +310,7 @@ void HttpClient::IoLoop() {
             if (it == running.end())
                 continue;
             curl_multi_remove_handle(multi, easy);
-            HttpResponse response = Finish(easy, code, (*it)->buffers);
+            HttpResponse response = Finish(easy, code, (*it)->request.method, (*it)->buffers);
             Complete(**it, std::move(response));
             running.erase(it);
         }
@@ -370,7 +377,7 @@ HttpResponse HttpClient::SendBlocking(const HttpRequest& request) {
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
     }
     const CURLcode code = curl_easy_perform(easy);
-    HttpResponse response = Finish(easy, code, buffers);
+    HttpResponse response = Finish(easy, code, request.method, buffers);
     curl_easy_cleanup(easy);
     return response;
 }

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-enum class HttpMethod { Get, Post, Head };
+// Probe opens the connection (with TLS for https) and sends no request; for file:// it checks
+// that the file can be read.
+enum class HttpMethod { Get, Post, Head, Probe };
 
 // Where a request's completion runs. Almost everything wants the main thread; a reachability
 // probe that only flips a flag may finish on the I/O thread.

@@ -49,15 +49,15 @@ void RemoteConfigClient::CheckDependencies(std::function<void(DependencyStatus)>
         return;
     }
     HttpRequest probe;
-    probe.method = HttpMethod::Head;
+    probe.method = HttpMethod::Probe;
     probe.url = options_.url;
     probe.timeoutSeconds = options_.checkTimeoutSeconds;
     probe.connectTimeoutSeconds = options_.checkTimeoutSeconds;
     probe.delivery = HttpDelivery::IoThread;
     const std::string url = options_.url;
     http_.Send(std::move(probe), [done = std::move(done), url](const HttpResponse& response) {
-        // Any answer, even an error status, proves the service is there.
-        if (response.answered()) {
+        // A server that takes the connection is there, whatever it later answers.
+        if (response.ok()) {
             done(DependencyStatus::Available);
         } else {
             spdlog::warn("remote configuration {} not reachable: {}", url, response.error);

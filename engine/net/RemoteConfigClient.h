@@ -38,8 +38,9 @@ public:
     RemoteConfigClient& operator=(const RemoteConfigClient&) = delete;
     ~RemoteConfigClient();
 
-    // The URL is configured and answers. `done` runs on the I/O thread (or at once when no URL
-    // is configured); it may call SetDefaultsAsync and nothing else of this client.
+    // The URL is configured and its server takes a connection (or its file is readable). `done`
+    // runs on the I/O thread (or at once when no URL is configured); it may call SetDefaultsAsync
+    // and nothing else of this client.
     void CheckDependencies(std::function<void(DependencyStatus)> done);
     // Safe from any thread; the defaults are installed and `done` runs on the main thread.
     void SetDefaultsAsync(Defaults defaults, std::function<void(RemoteTaskStatus)> done);

@@ -35,6 +35,8 @@ protected:
         server.server.Get("/config.json", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(document, "application/json");
         });
+        server.server.Get("/never-answers",
+                          [this](const httplib::Request&, httplib::Response&) { server.Hold(); });
         server.Start();
     }
     RemoteConfigOptions Options(std::string url) {
@@ -127,7 +129,8 @@ TEST_F(RemoteConfigClientTest, DependencyCheckNeedsAConfiguredReachableUrl) {
         {"file://" + (dir / "present.json").string(), DependencyStatus::Available},
         {"file://" + (dir / "absent.json").string(), DependencyStatus::UnavailableUnreachable},
         {server.Url("/config.json"), DependencyStatus::Available},
-        {server.Url("/no-such-page"), DependencyStatus::Available},  // the server answered
+        {server.Url("/no-such-page"), DependencyStatus::Available},  // the server is there
+        {server.Url("/never-answers"), DependencyStatus::Available},
         {"http://127.0.0.1:1/closed", DependencyStatus::UnavailableUnreachable},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace game {
+
+// The online-service settings: "settings.json" in the data directory, every key optional. The
+// built-in defaults point at documents shipped in content/config, so the game works offline.
+class Settings {
+public:
+    static constexpr const char* kFileName = "settings.json";
+
+    std::string remoteConfigUrl;    // file://, http:// or https://; empty = no remote configuration
+    std::string remoteSettingsUrl;  // the engine's remote settings document, same schemes
+    float remoteConfigFetchTimeoutSeconds = 3.0f;  ///< one fetch, the boot waits as long [s]
+    std::string analyticsCollectorUrl;             // http:// or https://; empty = local file only
+    std::size_t analyticsBatchSize = 50;           ///< events per post [count]
+    float analyticsUploadIntervalSeconds = 30.0f;  ///< longest wait of a partial batch [s]
+
+    static Settings Defaults(const std::filesystem::path& contentDirectory);
+    // Reads the file when there is one. A malformed file, or a value of the wrong kind, is
+    // logged with the file and the key, and the built-in value is used instead.
+    static Settings Load(const std::filesystem::path& dataDirectory,
+                         const std::filesystem::path& contentDirectory);
+};
+
+}  // namespace game
