@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/net/AtomicFile.h"
+#include "engine/net/RemoteDocument.h"
+#include "game/services/RemoteConfigDefaults.h"
 #include "game/services/Settings.h"
 #include "tests/game/services/ServicesFixture.h"
 
@@ -78,6 +81,29 @@ TEST_F(SettingsTest, BadInputIsReportedWithTheFileAndTheKeyAndFallsBack) {
         EXPECT_FLOAT_EQ(settings.remoteConfigFetchTimeoutSeconds,
                         defaults.remoteConfigFetchTimeoutSeconds);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedRemoteDocumentsTest, OfflineDefaultsMatchTheRegisteredDefaults) {
+    const std::filesystem::path config = std::filesystem::path(NOKTHAR_CONTENT_DIR) / "config";
+    std::string error;
+    auto remote = engine::RemoteDocument::Parse(
+        engine::AtomicFile::Read(config / "remote_config.json").value_or(""), error);
+    ASSERT_TRUE(remote) << error;
+    for (const auto& [key, value] : game::RemoteConfigDefaults::defaults()) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(remote->count(key));
+        EXPECT_EQ(remote->at(key), engine::ToText(value));
+    }
+    EXPECT_EQ(remote->size(), game::RemoteConfigDefaults::defaults().size());
+
+    auto settings = engine::RemoteDocument::Parse(
+        engine::AtomicFile::Read(config / "remote_settings.json").value_or(""), error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->at("FirstTimePlayingDifficulty"), "Normal");
 }
 
 }  // namespace
