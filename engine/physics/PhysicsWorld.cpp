@@ -125,6 +125,7 @@ void PhysicsWorld::Remove(Collider& collider, bool tellTriggers) {
     Rigidbody* rigidbody = proxy->rigidbody();
     if (rigidbody)
         Detach(*rigidbody);
+    WakeBodiesTouching(*proxy);  // meat lying on a shelf that goes away must fall
     Withdraw(*proxy);
     collider.proxy_ = nullptr;
     std::size_t index = proxy->index;
@@ -184,6 +185,23 @@ void PhysicsWorld::Detach(Rigidbody& rigidbody) {
     Insert(*proxy);
 }
 
+void PhysicsWorld::WakeBodiesTouching(ColliderProxy& proxy) {
+    const btCollisionObject* moved = &proxy.body();
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0)
+            continue;
+        const btCollisionObject* other = nullptr;
+        if (manifold->getBody0() == moved)
+            other = manifold->getBody1();
+        else if (manifold->getBody1() == moved)
+            other = manifold->getBody0();
+        if (other && !other->isStaticOrKinematicObject())
+            const_cast<btCollisionObject*>(other)->activate(true);
+    }
+}
+
 void PhysicsWorld::SyncTransforms() {
     std::uint64_t latest = Transform::latestChangeStamp();
     if (latest == syncedStamp_)
@@ -195,6 +213,8 @@ void PhysicsWorld::SyncTransforms() {
         proxy.ReadPose();
         if (proxy.body().isInWorld())
             world_->updateSingleAabb(&proxy.body());
+        if (!proxy.isSimulated())
+            WakeBodiesTouching(proxy);
     }
     syncedStamp_ = Transform::latestChangeStamp();
 }

@@ -86,6 +86,8 @@ private:
     void Insert(ColliderProxy& proxy);
     void Withdraw(ColliderProxy& proxy);
     void CollectTriggerPairs();
+    // A sleeping body does not notice a still collider moving or vanishing beside it.
+    void WakeBodiesTouching(ColliderProxy& proxy);
 
     PhysicsSettings settings_;
     std::unique_ptr<btCollisionConfiguration> configuration_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "PhysicsScene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -135,6 +138,31 @@ TEST_F(Room, ChildColliderRidesOnTheBodyWithoutPushingIt) {
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->collider, &volume);
     EXPECT_NEAR(seen->point.x, 0.5f, 1e-2f);
+}
+
+TEST_F(Room, RestingBodyFallsWhenItsShelfGoesAwayOrMoves) {
+    const std::vector<std::pair<const char*, std::function<void(engine::BoxCollider&)>>> ways = {
+        {"shelf deactivated",
+         [](engine::BoxCollider& shelf) { shelf.gameObject().SetActive(false); }},
+        {"shelf moved aside",
+         [](engine::BoxCollider& shelf) {
+             shelf.transform().SetPosition({5.0f, 1.0f, 0.0f});
+         }},
+    };
+    for (const auto& [way, remove] : ways) {
+        SCOPED_TRACE(way);
+        engine::BoxCollider& shelf = Box("Shelf", {0.0f, 1.0f, 0.0f}, {1.0f, 0.1f, 1.0f});
+        Rigidbody& meat = Meat({0.0f, 1.5f, 0.0f});
+        RunSeconds(4.0f);  // long enough for Bullet to put it to sleep
+        EXPECT_NEAR(meat.transform().position().y, 1.15f, 0.01f);
+        EXPECT_TRUE(meat.IsSleeping());
+        remove(shelf);
+        RunSeconds(2.0f);
+        EXPECT_NEAR(meat.transform().position().y, 0.1f, 0.01f);
+        engine::GameObject::Destroy(&meat.gameObject());
+        engine::GameObject::Destroy(&shelf.gameObject());
+        runtime.StepFrames(1);
+    }
 }
 
 TEST_F(Room, BodyWithoutAColliderWaitsForOne) {
