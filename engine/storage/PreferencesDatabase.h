@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+struct sqlite3;
+
+namespace engine {
+
+// The one SQLite connection behind both preference stores: "nokthar.db" in the player's data
+// directory, with a table for plain preferences and one for tamper-resistant values.
+//
+// Opening checks that the file is ours (application_id), of a schema this build knows
+// (user_version) and sound (quick_check). A file that fails is moved aside, never overwritten,
+// and a fresh database starts from defaults. A new database is built under a temporary name and
+// renamed into place, so "nokthar.db" is always either absent or complete.
+class PreferencesDatabase {
+public:
+    static constexpr const char* kFileName = "nokthar.db";
+    static constexpr std::int32_t kApplicationId = 0x4E4B5448;  ///< "NKTH" in the file header
+    static constexpr int kSchemaVersion = 1;
+    static constexpr int kBusyTimeoutMs = 2000;  ///< wait for another process's write [ms]
+
+    // Null only when no database can be kept in the directory at all (logged); the caller then
+    // keeps preferences in memory.
+    static std::unique_ptr<PreferencesDatabase> OpenFile(
+        const std::filesystem::path& dataDirectory);
+    // Lives as long as the object; for runs without a data directory.
+    static std::unique_ptr<PreferencesDatabase> OpenInMemory();
+
+    PreferencesDatabase(const PreferencesDatabase&) = delete;
+    PreferencesDatabase& operator=(const PreferencesDatabase&) = delete;
+    ~PreferencesDatabase();
+
+    sqlite3* handle() const { return handle_; }
+    // The database file; empty for an in-memory database.
+    const std::filesystem::path& file() const { return file_; }
+    bool inMemory() const { return file_.empty(); }
+
+private:
+    PreferencesDatabase(sqlite3* handle, std::filesystem::path file);
+
+    sqlite3* handle_;
+    std::filesystem::path file_;
+};
+
+}  // namespace engine
