@@ -16,12 +16,12 @@ class NavMesh;
 class NavMeshAgent : public Component {
 public:
     // steering
-    float speed = 3.5f;              ///< top speed along the path [m/s]
-    float angularSpeed = 120.0f;     ///< fastest turn of the transform [deg/s]
-    float acceleration = 8.0f;       ///< speeding up and braking [m/s²]
-    float stoppingDistance = 0.0f;   ///< halts this far before the destination [m]
-    bool isStopped = false;          ///< brakes and holds still, keeping its path
-    bool updateRotation = true;      ///< turn the transform towards the movement
+    float speed = 3.5f;             ///< top speed along the path [m/s]
+    float angularSpeed = 120.0f;    ///< fastest turn of the transform [deg/s]
+    float acceleration = 8.0f;      ///< speeding up and braking [m/s²]
+    float stoppingDistance = 0.0f;  ///< halts this far before the destination [m]
+    bool isStopped = false;         ///< brakes and holds still, keeping its path
+    bool updateRotation = true;     ///< turn the transform towards the movement
 
     // body
     float radius = 0.3f;      ///< other agents keep this far from the centre [m]
@@ -56,8 +56,8 @@ private:
     NavMesh* navMesh_ = nullptr;  // set while registered
     int crowdIndex_ = -1;         // slot in the crowd while on the mesh
     glm::vec3 destination_{0.0f};
-    bool hasDestination_ = false;    // a move was asked for and not reset
-    glm::vec3 placedFeet_{0.0f};     // mesh point the crowd last put the agent at
+    bool hasDestination_ = false;  // a move was asked for and not reset
+    glm::vec3 placedFeet_{0.0f};   // mesh point the crowd last put the agent at
 };
 
 }  // namespace engine

@@ -8,13 +8,13 @@ namespace engine {
 
 enum class NavMeshBuildStatus {
     Ok,
-    EmptyGeometry,       ///< no triangles were given
-    InvalidGeometry,     ///< an index out of range or a coordinate that is not finite
-    InvalidSettings,     ///< a size or limit out of its range
-    NoWalkableSurface,   ///< the geometry has no ground an agent fits on
+    EmptyGeometry,      ///< no triangles were given
+    InvalidGeometry,    ///< an index out of range or a coordinate that is not finite
+    InvalidSettings,    ///< a size or limit out of its range
+    NoWalkableSurface,  ///< the geometry has no ground an agent fits on
     OutOfMemory,
-    RecastFailed,        ///< voxelising or polygon building failed; see the message
-    DetourFailed,        ///< the runtime mesh could not be assembled; see the message
+    RecastFailed,  ///< voxelising or polygon building failed; see the message
+    DetourFailed,  ///< the runtime mesh could not be assembled; see the message
 };
 
 const char* ToString(NavMeshBuildStatus status);

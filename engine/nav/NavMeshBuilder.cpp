@@ -139,7 +139,8 @@ std::string Prepare(const NavMeshGeometry& geometry, const NavMeshBuildSettings&
         box[0] = box[1] = INFINITY;
         box[2] = box[3] = -INFINITY;
         for (int corner = 0; corner < 3; ++corner) {
-            const float* v = &out.vertices[static_cast<std::size_t>(out.indices[t * 3 + corner]) * 3];
+            const float* v =
+                &out.vertices[static_cast<std::size_t>(out.indices[t * 3 + corner]) * 3];
             box[0] = std::min(box[0], v[0]);
             box[1] = std::min(box[1], v[2]);
             box[2] = std::max(box[2], v[0]);
@@ -172,8 +173,8 @@ rcConfig TileConfig(const NavMeshBuildSettings& s, const PreparedGeometry& geome
     config.borderSize = config.walkableRadius + 3;  // neighbours' walls erode this tile's edge
     config.width = config.tileSize + config.borderSize * 2;
     config.height = config.width;
-    config.detailSampleDist = s.detailSampleDistance < 0.9f * s.cellSize ? 0.0f
-                                                                          : s.detailSampleDistance;
+    config.detailSampleDist =
+        s.detailSampleDistance < 0.9f * s.cellSize ? 0.0f : s.detailSampleDistance;
     config.detailSampleMaxError = s.detailMaxError;
     config.bmin[1] = geometry.boundsMin[1];
     config.bmax[1] = geometry.boundsMax[1];
@@ -236,8 +237,7 @@ TileData BuildTile(const PreparedGeometry& geometry, const NavMeshBuildSettings&
         return fail(NavMeshBuildStatus::OutOfMemory, "no memory for the compact field", context);
     if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid,
                                    *compact))
-        return fail(NavMeshBuildStatus::RecastFailed, "could not compact the heightfield",
-                    context);
+        return fail(NavMeshBuildStatus::RecastFailed, "could not compact the heightfield", context);
     solid.reset();
     if (compact->spanCount == 0)
         return {};
@@ -270,8 +270,7 @@ TileData BuildTile(const PreparedGeometry& geometry, const NavMeshBuildSettings&
         return fail(NavMeshBuildStatus::OutOfMemory, "no memory for the detail mesh", context);
     if (!rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist,
                                config.detailSampleMaxError, *detail))
-        return fail(NavMeshBuildStatus::RecastFailed, "could not build the detail mesh",
-                    context);
+        return fail(NavMeshBuildStatus::RecastFailed, "could not build the detail mesh", context);
     if (polygons->npolys == 0)
         return {};
     if (polygons->nverts >= 0xffff)
@@ -347,15 +346,17 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshGeometry& geometry) const 
     const rcConfig config = TileConfig(settings_, prepared);
     const float tileWorld = static_cast<float>(settings_.tileSize) * settings_.cellSize;
     const int tilesX = std::max(
-        1, static_cast<int>(std::ceil((prepared.boundsMax[0] - prepared.boundsMin[0]) / tileWorld)));
+        1,
+        static_cast<int>(std::ceil((prepared.boundsMax[0] - prepared.boundsMin[0]) / tileWorld)));
     const int tilesZ = std::max(
-        1, static_cast<int>(std::ceil((prepared.boundsMax[2] - prepared.boundsMin[2]) / tileWorld)));
+        1,
+        static_cast<int>(std::ceil((prepared.boundsMax[2] - prepared.boundsMin[2]) / tileWorld)));
     // Detour packs tile and polygon numbers into 22 bits of a 32-bit reference.
     const int tileBits = IntegerLog2(static_cast<unsigned int>(tilesX * tilesZ));
     if (tileBits > 14)
-        return finish(NavMeshBuildStatus::InvalidSettings,
-                      fmt::format("{} x {} tiles are too many; use a larger tile size", tilesX,
-                                  tilesZ));
+        return finish(
+            NavMeshBuildStatus::InvalidSettings,
+            fmt::format("{} x {} tiles are too many; use a larger tile size", tilesX, tilesZ));
     const int polygonBits = 22 - tileBits;
 
     // Each triangle goes to every tile its footprint (widened by the tile border) touches.
@@ -403,7 +404,8 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshGeometry& geometry) const 
                 return finish(failure.status, failure.message);
             if (!tile.data)
                 continue;
-            if (dtStatusFailed(mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            if (dtStatusFailed(
+                    mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
                 dtFree(tile.data);
                 return finish(NavMeshBuildStatus::DetourFailed,
                               fmt::format("tile ({}, {}) could not be added", x, z));

@@ -25,15 +25,15 @@ NavMeshQuery::NavMeshQuery(const dtNavMesh& mesh)
 
 NavMeshQuery::~NavMeshQuery() = default;
 
-dtPolyRef NavMeshQuery::FindNearestPolygon(const glm::vec3& position,
-                                           const glm::vec3& halfExtents,
+dtPolyRef NavMeshQuery::FindNearestPolygon(const glm::vec3& position, const glm::vec3& halfExtents,
                                            glm::vec3& snapped) const {
     if (!IsFinite(position))
         return 0;
     dtPolyRef polygon = 0;
     float nearest[3];
-    if (dtStatusFailed(query_->findNearestPoly(glm::value_ptr(position), glm::value_ptr(halfExtents),
-                                               filter_.get(), &polygon, nearest)) ||
+    if (dtStatusFailed(query_->findNearestPoly(glm::value_ptr(position),
+                                               glm::value_ptr(halfExtents), filter_.get(), &polygon,
+                                               nearest)) ||
         polygon == 0)
         return 0;
     snapped = {nearest[0], nearest[1], nearest[2]};
@@ -95,8 +95,9 @@ NavMeshPath NavMeshQuery::CalculatePath(const glm::vec3& from, const glm::vec3& 
     if (!reachesEnd) {
         // Stop at the point of the last polygon reached that is nearest to the goal.
         float closest[3];
-        if (dtStatusFailed(query_->closestPointOnPoly(corridor[static_cast<std::size_t>(corridorSize - 1)],
-                                                      glm::value_ptr(end), closest, nullptr)))
+        if (dtStatusFailed(
+                query_->closestPointOnPoly(corridor[static_cast<std::size_t>(corridorSize - 1)],
+                                           glm::value_ptr(end), closest, nullptr)))
             return path;
         last = {closest[0], closest[1], closest[2]};
     }

@@ -35,7 +35,7 @@ public:
 
     // The polygon nearest to `position` inside the box, or 0; `snapped` gets the point on it.
     dtPolyRef FindNearestPolygon(const glm::vec3& position, const glm::vec3& halfExtents,
-                                    glm::vec3& snapped) const;
+                                 glm::vec3& snapped) const;
     // Corners from `from` to `to` along a known polygon corridor.
     std::vector<glm::vec3> StraightPath(const glm::vec3& from, const glm::vec3& to,
                                         const dtPolyRef* corridor, int corridorSize) const;
