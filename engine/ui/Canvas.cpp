@@ -1,0 +1,32 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+float Canvas::scaleFactor() const {
+    if (!scaleWithScreen || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f)
+        return 1.0f;
+    const float byWidth = std::log2(Application::screenWidth() / referenceResolution.x);
+    const float byHeight = std::log2(Application::screenHeight() / referenceResolution.y);
+    return std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
+}
+
+UiRect Canvas::screenRect() const {
+    return {{0.0f, 0.0f},
+            {static_cast<float>(Application::screenWidth()),
+             static_cast<float>(Application::screenHeight())}};
+}
+
+void Canvas::OnEnable() {
+    registrationOrder_ = UiSystem::Current().AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+    UiSystem::Current().RemoveCanvas(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/ui/Font.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <spdlog/spdlog.h>
+#include <stb_truetype.h>
+
+#ifndef NOKTHAR_DEFAULT_FONTS_DIR
+#define NOKTHAR_DEFAULT_FONTS_DIR "content/fonts"
+#endif
+
+namespace engine {
+
+struct Font::Info {
+    stbtt_fontinfo font{};
+};
+
+namespace {
+
+std::filesystem::path& FontsDirectory() {
+    static std::filesystem::path directory = NOKTHAR_DEFAULT_FONTS_DIR;
+    return directory;
+}
+
+}  // namespace
+
+Font::~Font() = default;
+
+void Font::SetFontsDirectory(std::filesystem::path directory) {
+    FontsDirectory() = std::move(directory);
+}
+
+std::shared_ptr<Font> Font::Load(const std::filesystem::path& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error)
+            *error = path.string() + ": cannot be opened";
+        return nullptr;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    std::shared_ptr<Font> font(new Font());
+    font->name_ = path.stem().string();
+    font->bytes_ = buffer.str();
+    font->info_ = std::make_unique<Info>();
+    const auto* data = reinterpret_cast<const unsigned char*>(font->bytes_.data());
+    const int offset = stbtt_GetFontOffsetForIndex(data, 0);
+    if (offset < 0 || !stbtt_InitFont(&font->info_->font, data, offset)) {
+        if (error)
+            *error = path.string() + ": not a TrueType font";
+        return nullptr;
+    }
+    return font;
+}
+
+std::shared_ptr<Font> Font::Named(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Font>> loaded;
+    if (auto found = loaded.find(name); found != loaded.end())
+        return found->second;
+    const std::filesystem::path places[] = {FontsDirectory() / (name + ".ttf"),
+                                            "/usr/share/fonts/truetype/dejavu/" + name + ".ttf"};
+    std::string error;
+    for (const auto& place : places) {
+        if (!std::filesystem::exists(place))
+            continue;
+        if (auto font = Load(place, &error))
+            return loaded[name] = font;
+    }
+    spdlog::error("ui: font \"{}\" not found {}", name, error);
+    return loaded[name] = nullptr;
+}
+
+FontMetrics Font::Metrics(int pixelSize) const {
+    int ascent = 0;
+    int descent = 0;
+    int gap = 0;
+    stbtt_GetFontVMetrics(&info_->font, &ascent, &descent, &gap);
+    const float scale = stbtt_ScaleForPixelHeight(&info_->font, static_cast<float>(pixelSize));
+    return {ascent * scale, descent * scale, (ascent - descent + gap) * scale};
+}
+
+bool Font::HasGlyph(char32_t codepoint) const {
+    return stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codepoint)) != 0;
+}
+
+const Glyph& Font::GlyphOf(char32_t codepoint, int pixelSize) {
+    const auto key = std::make_pair(codepoint, pixelSize);
+    if (auto found = glyphs_.find(key); found != glyphs_.end())
+        return found->second;
+    const int cp = static_cast<int>(codepoint);
+    const float scale = stbtt_ScaleForPixelHeight(&info_->font, static_cast<float>(pixelSize));
+    Glyph glyph;
+    int advance = 0;
+    int bearing = 0;
+    stbtt_GetCodepointHMetrics(&info_->font, cp, &advance, &bearing);
+    glyph.advance = advance * scale;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetCodepointBitmapBox(&info_->font, cp, scale, scale, &x0, &y0, &x1, &y1);
+    const int width = x1 - x0;
+    const int height = y1 - y0;
+    glm::ivec2 at{0};
+    if (width > 0 && height > 0) {
+        if (atlas_.Reserve(width, height, at)) {
+            UiTexture& texture = *atlas_.texture();
+            stbtt_MakeCodepointBitmap(&info_->font,
+                                      texture.pixels.data() + at.y * texture.width + at.x, width,
+                                      height, texture.width, scale, scale, cp);
+            glyph.inAtlas = true;
+        } else {
+            static bool logged = false;
+            if (!logged)
+                spdlog::warn("ui: font atlas of \"{}\" is full; some glyphs are left out", name_);
+            logged = true;
+        }
+    }
+    glyph.offset = {static_cast<float>(x0), static_cast<float>(y0)};
+    glyph.size = {static_cast<float>(width), static_cast<float>(height)};
+    // Uvs are kept in pixels until drawn: the atlas may grow taller later.
+    glyph.uvMin = glm::vec2(at);
+    glyph.uvMax = glm::vec2(at) + glyph.size;
+    return glyphs_[key] = glyph;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/FontAtlas.h"
+
+namespace engine {
+
+struct FontMetrics {
+    float ascent = 0.0f;      ///< above the baseline [px]
+    float descent = 0.0f;     ///< below the baseline, negative [px]
+    float lineHeight = 0.0f;  ///< baseline to baseline [px]
+};
+
+// A glyph as rendered at one pixel size.
+struct Glyph {
+    glm::vec2 offset{0.0f};  ///< top-left of the bitmap from the pen, +y down [px]
+    glm::vec2 size{0.0f};    ///< [px]
+    glm::vec2 uvMin{0.0f};   ///< atlas pixels; divide by the atlas size when drawing [px]
+    glm::vec2 uvMax{0.0f};   ///< [px]
+    float advance = 0.0f;    ///< [px]
+    bool inAtlas = false;    ///< false for blanks, or when the atlas is full
+};
+
+// A TrueType font (stb_truetype) with its glyphs rendered on demand into one atlas.
+class Font {
+public:
+    // Null, and the reason, when the file cannot be read as a font.
+    static std::shared_ptr<Font> Load(const std::filesystem::path& path,
+                                      std::string* error = nullptr);
+    // The font of that file name ("DejaVuSans") from the game's fonts folder or the system's
+    // DejaVu folder, loaded once.
+    static std::shared_ptr<Font> Named(const std::string& name);
+    static void SetFontsDirectory(std::filesystem::path directory);
+
+    ~Font();
+    const std::string& name() const { return name_; }
+    FontMetrics Metrics(int pixelSize) const;
+    const Glyph& GlyphOf(char32_t codepoint, int pixelSize);
+    bool HasGlyph(char32_t codepoint) const;
+    const std::shared_ptr<UiTexture>& atlasTexture() const { return atlas_.texture(); }
+
+private:
+    Font() = default;
+    struct Info;
+    std::string name_;
+    std::string bytes_;
+    std::unique_ptr<Info> info_;
+    FontAtlas atlas_;
+    std::map<std::pair<char32_t, int>, Glyph> glyphs_;
+};
+
+}  // namespace engine
