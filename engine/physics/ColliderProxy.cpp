@@ -86,6 +86,11 @@ void ColliderProxy::WritePose() {
 }
 
 void ColliderProxy::Rebuild() {
+    if (isSimulated()) {
+        // Configure starts the body from the motion kept in the Rigidbody.
+        rigidbody_->velocity_ = ToGlm(body_->getLinearVelocity());
+        rigidbody_->angularVelocity_ = ToGlm(body_->getAngularVelocity());
+    }
     builtScale_ = collider_.transform().lossyScale();
     BuiltShape fresh = collider_.BuildShape(builtScale_);
     body_->setCollisionShape(fresh.shape.get());

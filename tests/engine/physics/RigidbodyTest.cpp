@@ -36,7 +36,11 @@ TEST_F(Room, DroppedBodyFallsOntoTheFloorAndStays) {
     Rigidbody& meat = Meat({0.0f, 3.0f, 0.0f});
     runtime.StepFrames(30);  // half a second of free fall: 1.2 m down
     EXPECT_NEAR(meat.transform().position().y, 3.0f - 0.5f * 9.81f * 0.25f, 0.05f);
-    EXPECT_LT(meat.velocity().y, -4.0f);
+    float falling = meat.velocity().y;
+    EXPECT_LT(falling, -4.0f);
+    meat.SetMass(3.0f);  // changing the body in flight keeps its motion
+    meat.SetDrag(0.0f);
+    EXPECT_FLOAT_EQ(meat.velocity().y, falling);
     RunSeconds(3.0f);
     EXPECT_NEAR(meat.transform().position().y, 0.1f, 0.01f);  // resting on its radius
     EXPECT_LT(glm::length(meat.velocity()), 0.01f);
