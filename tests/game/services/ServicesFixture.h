@@ -1,11 +1,12 @@
 #pragma once
 
-#include <spdlog/sinks/ostream_sink.h>
+#include <gtest/gtest.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,31 +21,48 @@
 
 namespace nokthar_test {
 
-// Collects what is logged while it lives, one line per message.
+// One sink for the whole test program, added before main so that no I/O thread can be logging
+// while the logger's sink list changes; reads take the sink's own lock.
+class CaptureSink : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    static CaptureSink& Shared() {
+        static auto sink = [] {
+            auto made = std::make_shared<CaptureSink>();
+            spdlog::default_logger()->sinks().push_back(made);
+            return made;
+        }();
+        return *sink;
+    }
+    std::size_t Size() {
+        std::lock_guard lock(mutex_);
+        return text_.size();
+    }
+    std::string TextFrom(std::size_t offset) {
+        std::lock_guard lock(mutex_);
+        return offset < text_.size() ? text_.substr(offset) : std::string();
+    }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        text_.append(message.payload.data(), message.payload.size());
+        text_ += '\n';
+    }
+    void flush_() override {}
+
+private:
+    std::string text_;
+};
+
+// What was logged since it was made.
 class LogCapture {
 public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(text_)) {
-        sink_->set_pattern("%v");
-        spdlog::default_logger()->sinks().push_back(sink_);
-    }
-    ~LogCapture() {
-        auto& sinks = spdlog::default_logger()->sinks();
-        std::erase(sinks, sink_);
-    }
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> lines;
-        std::istringstream in(text_.str());
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
+    LogCapture() : start_(CaptureSink::Shared().Size()) {}
     bool Contains(const std::string& part) const {
-        return text_.str().find(part) != std::string::npos;
+        return CaptureSink::Shared().TextFrom(start_).find(part) != std::string::npos;
     }
 
 private:
-    std::ostringstream text_;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink_;
+    std::size_t start_;
 };
 
 // GameState outlives runtimes; each test starts from the values a fresh process has.
