@@ -43,6 +43,13 @@ Runtime& Runtime::Current() {
     return *current_;
 }
 
+template <typename Hook>
+void Runtime::ForEachSystem(Hook hook) {
+    // By index: a hook may add a system, which joins from the next hook on.
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        hook(*systems_[i]);
+}
+
 void Runtime::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i)
         StepFixed();
@@ -52,23 +59,20 @@ void Runtime::Step(float unscaledDeltaSeconds) {
     Time::Advance(unscaledDeltaSeconds);
     routines_.SetClock(Time::time(), Time::unscaledTime(), Time::frameCount());
 
-    for (auto& system : systems_)
-        system->BeginFrame();
+    ForEachSystem([&](EngineSystem& system) { system.BeginFrame(); });
     mainThread_.Drain();
 
     fixedAccumulator_ += Time::deltaTime();
     const float step = Time::fixedDeltaTime();
     int steps = 0;
     while (fixedAccumulator_ + 1e-6f >= step && steps < settings_.maxFixedStepsPerFrame) {
-        for (auto& system : systems_)
-            system->FixedStep(step);
+        ForEachSystem([&](EngineSystem& system) { system.FixedStep(step); });
         fixedAccumulator_ = std::max(0.0f, fixedAccumulator_ - step);
         ++steps;
     }
     if (steps == settings_.maxFixedStepsPerFrame)
         fixedAccumulator_ = 0.0f;
-    for (auto& system : systems_)
-        system->AfterFixedSteps();
+    ForEachSystem([&](EngineSystem& system) { system.AfterFixedSteps(); });
 
     RunStarts();
 
@@ -85,18 +89,15 @@ void Runtime::Step(float unscaledDeltaSeconds) {
         if (component && component->started_ && component->enabledState_)
             component->LateUpdate();
     }
-    for (auto& system : systems_)
-        system->AfterLateUpdate();
-    for (auto& system : systems_)
-        system->Render();
+    ForEachSystem([&](EngineSystem& system) { system.AfterLateUpdate(); });
+    ForEachSystem([&](EngineSystem& system) { system.Render(); });
     routines_.ResumeEndOfFrame();
 
     FlushDestruction();
     scenes_.ProcessPendingLoads();
     FlushDestruction();
     CompactUpdateList();
-    for (auto& system : systems_)
-        system->EndFrame();
+    ForEachSystem([&](EngineSystem& system) { system.EndFrame(); });
 }
 
 void Runtime::Register(Component& component) {

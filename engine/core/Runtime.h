@@ -86,6 +86,8 @@ private:
     void CompactUpdateList();
     template <typename Hook>
     void ForEachLiveComponent(Hook hook);
+    template <typename Hook>
+    void ForEachSystem(Hook hook);
 
     RuntimeSettings settings_;
     SceneManager scenes_;

@@ -190,8 +190,8 @@ void SceneManager::Unload(Scene& scene) {
         runtime.DestroyObjectNow(*root);
     }
     scene.loaded_ = false;
-    for (auto& system : runtime.systems_)
-        system->OnSceneUnloaded(scene);
+    for (std::size_t i = 0; i < runtime.systems_.size(); ++i)
+        runtime.systems_[i]->OnSceneUnloaded(scene);
     if (onSceneUnloaded)
         onSceneUnloaded(scene);
     spdlog::info("scene \"{}\" unloaded", scene.name());
