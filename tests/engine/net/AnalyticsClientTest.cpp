@@ -35,8 +35,8 @@ std::vector<nlohmann::json> ReadLines(const fs::path& file) {
 class AnalyticsClientTest : public ::testing::Test {
 protected:
     AnalyticsClientTest() {
-        dir = fs::path(testing::TempDir()) / "nokthar_analytics";
-        fs::remove_all(dir);
+        dir = nokthar_test::FreshTestDirectory("nokthar_analytics");
+        fs::remove_all(dir);  // made by the client itself
         server.server.Post("/collect", [this](const httplib::Request& req, httplib::Response& res) {
             if (hang)
                 server.Hold();

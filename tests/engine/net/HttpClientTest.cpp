@@ -113,8 +113,7 @@ TEST_F(HttpClientTest, CancelWinsOverAnAnswerNotYetHandedToTheGame) {
 }
 
 TEST_F(HttpClientTest, FailuresAreReportedAsErrors) {
-    const auto dir = std::filesystem::path(testing::TempDir()) / "http_client_files";
-    std::filesystem::create_directories(dir);
+    const auto dir = nokthar_test::FreshTestDirectory("http_client_files");
     std::ofstream(dir / "doc.json") << R"({"a":1})";
 
     struct Case {
@@ -186,7 +185,7 @@ TEST_F(HttpClientTest, DestroyingTheClientAbandonsRequestsWithoutCallingBack) {
 }
 
 TEST(HttpClientBlockingTest, SendBlockingReadsAFile) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "blocking.txt";
+    const auto file = nokthar_test::FreshTestDirectory("http_blocking") / "blocking.txt";
     std::ofstream(file) << "tool data";
     HttpRequest request;
     request.url = "file://" + file.string();

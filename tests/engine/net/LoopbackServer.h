@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -55,6 +58,19 @@ private:
     std::condition_variable released_;
     bool releasedFlag_ = false;
 };
+
+// An empty directory of this test alone: test cases may run side by side in separate processes.
+inline std::filesystem::path FreshTestDirectory(const std::string& prefix) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name =
+        prefix + "_" +
+        (test ? std::string(test->test_suite_name()) + "." + test->name() : std::string("none")) +
+        "_" + std::to_string(::getpid());
+    auto dir = std::filesystem::path(::testing::TempDir()) / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
 
 // Steps frames until the predicate holds or a wall-clock bound passes; real I/O needs real time.
 inline bool StepUntil(engine::Runtime& runtime, const std::function<bool()>& done,

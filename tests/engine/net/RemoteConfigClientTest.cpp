@@ -23,10 +23,7 @@ using nokthar_test::StepUntil;
 namespace fs = std::filesystem;
 
 fs::path FreshDirectory(const std::string& name) {
-    fs::path dir = fs::path(testing::TempDir()) / ("nokthar_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return nokthar_test::FreshTestDirectory("nokthar_" + name);
 }
 
 class RemoteConfigClientTest : public ::testing::Test {

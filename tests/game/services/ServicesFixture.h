@@ -101,10 +101,7 @@ inline void ResetGameState() {
 }
 
 inline std::filesystem::path FreshDataDirectory(const std::string& name) {
-    auto dir = std::filesystem::path(testing::TempDir()) / ("nokthar_services_" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    return FreshTestDirectory("nokthar_services_" + name);
 }
 
 // The analytics lines written so far, as JSON.
