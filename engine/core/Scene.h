@@ -12,7 +12,8 @@ class GameObject;
 // A loaded scene: a name, its build index and the objects it owns.
 class Scene {
 public:
-    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    // Out of line: the object list needs GameObject complete.
+    Scene(std::string name, int buildIndex);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();

@@ -1,0 +1,44 @@
+#include "app/LaunchOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <limits>
+
+#include "engine/core/Application.h"
+
+namespace app {
+
+ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
+                                const std::filesystem::path& defaultContentDirectory) {
+    LaunchOptions options;
+    options.contentDirectory = defaultContentDirectory;
+    CLI::App cli{"Nokthar - collect the money bags, hide from the monster, escape.", "nokthar"};
+    cli.set_version_flag("--version", "nokthar " + engine::Application::version());
+    cli.add_flag("--headless", options.headless,
+                 "run without window or sound device, with a fixed 1/60 s frame");
+    int frames = -1;
+    cli.add_option("--frames", frames, "quit after N frames")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    cli.add_option("--seed", options.seed, "seed of the run; the same seed gives the same run");
+    std::string dataDirectory;
+    cli.add_option("--data-dir", dataDirectory,
+                   "where preferences, saves and logs live (default: $XDG_DATA_HOME/nokthar)");
+    std::string contentDirectory;
+    cli.add_option("--content-dir", contentDirectory, "where the game's content lives");
+    cli.add_flag("--verbose", options.verbose, "log everything to the console");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return {std::nullopt, cli.exit(error)};
+    }
+    if (frames >= 0)
+        options.frames = frames;
+    if (!dataDirectory.empty())
+        options.dataDirectory = dataDirectory;
+    if (!contentDirectory.empty())
+        options.contentDirectory = contentDirectory;
+    return {options, 0};
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asked for.
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<int> frames;  ///< frames to run before quitting; none = until the game quits
+    std::uint64_t seed = 1;
+    std::filesystem::path dataDirectory;  ///< empty = the player's usual data directory
+    std::filesystem::path contentDirectory;
+    bool verbose = false;
+};
+
+struct ParseOutcome {
+    std::optional<LaunchOptions> options;  ///< empty when the program should exit now
+    int exitCode = 0;
+};
+
+// Parses argv with CLI11; --help and --version print and ask for an exit with code 0, a bad
+// option prints the error and asks for a non-zero exit.
+ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
+                                const std::filesystem::path& defaultContentDirectory);
+
+}  // namespace app

@@ -1,0 +1,73 @@
+#include "game/scenes/GameScenes.h"
+
+#include <functional>
+#include <string>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
+#include "engine/tween/Tweener.h"
+#include "game/core/MessageTablesCleaner.h"
+#include "game/core/MyScenes.h"
+#include "game/shell/InitGame.h"
+#include "game/shell/LoadInitSceneAfterSlightDelay.h"
+#include "game/shell/LoadMenu.h"
+#include "game/shell/LoadNextScene.h"
+#include "game/shell/LoadNextSceneInBuildOrderInStart.h"
+
+namespace game {
+namespace {
+
+using SceneContent = std::function<void(engine::Scene&)>;
+
+// Every scene carries a cleaner, so the observers of its components die with it.
+void Register(engine::Runtime& runtime, const char* name, SceneContent content) {
+    runtime.scenes().Register(
+        {name, [content](engine::Scene& scene) {
+             scene.CreateObject("MessageTablesCleaner").AddComponent<MessageTablesCleaner>();
+             if (content)
+                 content(scene);
+         }});
+}
+
+template <typename T>
+SceneContent With(const char* objectName) {
+    return [objectName](engine::Scene& scene) { scene.CreateObject(objectName).AddComponent<T>(); };
+}
+
+}  // namespace
+
+void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
+    engine::Preferences::Open(environment.dataDirectory);
+    engine::Localization::Instance().Load(environment.contentDirectory / "localization", "en");
+    engine::Tweener::Instance();  // before any system hook could ask for it
+
+    // Build order: the boot chain walks it one index at a time.
+    Register(runtime, MyScenes::INIT_NINTENDO_SWITCH_IF_NEEDED,
+             With<LoadInitSceneAfterSlightDelay>("Splash"));
+    Register(runtime, MyScenes::INIT, With<LoadNextSceneInBuildOrderInStart>("BootStep"));
+    Register(runtime, "BootHold", With<LoadNextScene>("BootHold"));
+    Register(runtime, MyScenes::GDPR, With<InitGame>("InitGame"));
+    Register(runtime, MyScenes::INTRO, nullptr);
+    Register(runtime, MyScenes::MENU_LOADER, With<LoadMenu>("LoadMenu"));
+    Register(runtime, MyScenes::MENU, nullptr);
+    Register(runtime, MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL, nullptr);
+    Register(runtime, MyScenes::LOADING, nullptr);
+    Register(runtime, MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL, nullptr);
+    Register(runtime, MyScenes::WIN, nullptr);
+    Register(runtime, MyScenes::GAME_OVER, nullptr);
+    Register(runtime, MyScenes::OUTRO, nullptr);
+}
+
+void LoadFirstScene() {
+    engine::Runtime::Current().scenes().LoadSceneNow(MyScenes::INIT_NINTENDO_SWITCH_IF_NEEDED);
+}
+
+void ShutdownGame() {
+    engine::Preferences::Close();
+}
+
+}  // namespace game

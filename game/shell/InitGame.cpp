@@ -1,0 +1,32 @@
+#include "game/shell/InitGame.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/storage/Preferences.h"
+#include "game/core/GameState.h"
+#include "game/core/MyScenes.h"
+
+namespace game {
+
+void InitGame::Start() {
+    // The advertising start-up that precedes LoadGame is not in the build yet: go on at once.
+    LoadGame();
+}
+
+void InitGame::LoadGame() {
+    if (engine::Preferences::HasKey("PLAY_COUNTER")) {
+        GameState::playCounter = engine::Preferences::GetInt("PLAY_COUNTER", 0);
+        GameState::firstRun = false;
+    } else {
+        GameState::playCounter = 0;
+        engine::Preferences::SetInt("PLAY_COUNTER", 0);
+        GameState::firstRun = true;
+    }
+    spdlog::info("boot done: {} launch, {} rounds played", GameState::firstRun ? "first" : "later",
+                 GameState::playCounter);
+    engine::Runtime::Current().scenes().LoadScene(GameState::firstRun ? MyScenes::INTRO
+                                                                      : MyScenes::MENU_LOADER);
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Preferences.h"
+#include "game/core/GameState.h"
+#include "game/core/MyScenes.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+using game::GameState;
+using game::MyScenes;
+
+// The whole game installed headless into a fresh data directory; records every scene it opens.
+class BootChainTest : public ::testing::Test {
+protected:
+    BootChainTest() {
+        dataDirectory =
+            std::filesystem::temp_directory_path() /
+            ("nokthar-boot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDirectory);
+    }
+    ~BootChainTest() override { std::filesystem::remove_all(dataDirectory); }
+
+    std::vector<std::string> Boot(int frames) {
+        std::vector<std::string> opened;
+        engine::Runtime runtime;
+        game::InstallGame(runtime, {dataDirectory, NOKTHAR_CONTENT_DIR});
+        runtime.scenes().onSceneLoaded = [&opened](engine::Scene& scene) {
+            opened.push_back(scene.name() + "@" + std::to_string(engine::Time::frameCount()));
+        };
+        game::LoadFirstScene();
+        runtime.StepFrames(frames);
+        game::ShutdownGame();
+        return opened;
+    }
+
+    std::filesystem::path dataDirectory;
+};
+
+TEST_F(BootChainTest, FirstLaunchWalksTheBootScenesToTheIntro) {
+    std::vector<std::string> opened = Boot(400);
+    ASSERT_GE(opened.size(), 5u);
+    // Three frames of splash, then each boot step in build order, the hold lasting 3 s.
+    EXPECT_EQ(opened[0], std::string(MyScenes::INIT_NINTENDO_SWITCH_IF_NEEDED) + "@0");
+    EXPECT_EQ(opened[1], std::string(MyScenes::INIT) + "@4");
+    EXPECT_EQ(opened[2], "BootHold@5");
+    EXPECT_EQ(opened[3], std::string(MyScenes::GDPR) + "@185");
+    EXPECT_EQ(opened[4], std::string(MyScenes::INTRO) + "@186");
+    EXPECT_TRUE(GameState::firstRun);
+    EXPECT_EQ(GameState::playCounter, 0);
+}
+
+TEST_F(BootChainTest, LaterLaunchGoesThroughTheMenuLoaderToTheMenu) {
+    Boot(400);
+    std::vector<std::string> opened = Boot(400);
+    ASSERT_GE(opened.size(), 6u);
+    EXPECT_EQ(opened[4].substr(0, opened[4].find('@')), MyScenes::MENU_LOADER);
+    EXPECT_EQ(opened[5].substr(0, opened[5].find('@')), MyScenes::MENU);
+    EXPECT_FALSE(GameState::firstRun);
+}
+
+}  // namespace
