@@ -38,9 +38,13 @@ bool ScrollSnap::isSettled() const {
     return !dragging_ && std::abs(position_ - static_cast<float>(currentPage_)) < 1e-3f;
 }
 
+// Showing the starting page is not a change of page: listeners hear only what follows.
 void ScrollSnap::Start() {
     started_ = true;
-    GoToScreen(startingScreen, true);
+    const int count = pageCount();
+    currentPage_ = count > 0 ? std::clamp(startingScreen, 0, count - 1) : 0;
+    position_ = static_cast<float>(currentPage_);
+    Layout();
 }
 
 void ScrollSnap::NextScreen() {
@@ -56,8 +60,10 @@ void ScrollSnap::GoToScreen(int page, bool instant) {
     if (count == 0)
         return;
     page = std::clamp(page, 0, count - 1);
-    if (!started_)
+    if (!started_) {
         startingScreen = page;  // asked before it started: that is where it starts
+        return;
+    }
     if (instant)
         position_ = static_cast<float>(page);
     const bool changed = page != currentPage_;

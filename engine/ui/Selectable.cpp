@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -110,22 +111,25 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
     const glm::vec2 from = ownRect->screenRect().center();
     Selectable* best = nullptr;
     float bestScore = -std::numeric_limits<float>::infinity();
-    for (Selectable* other : UiSystem::Current().selectables()) {
-        if (other == this || !other->IsInteractable() ||
-            other->navigation.mode == NavigationMode::None)
+    for (Selectable* candidate : UiSystem::Current().selectables()) {
+        if (candidate == this || !candidate->IsInteractable() ||
+            candidate->navigation.mode == NavigationMode::None)
             continue;
-        const auto* rect = other->gameObject().GetComponent<RectTransform>();
+        const auto* rect = candidate->gameObject().GetComponent<RectTransform>();
         if (!rect)
             continue;
-        const glm::vec2 offset = rect->screenRect().center() - from;
+        // Measured to the nearest point of the other control, so that a wide bar below a
+        // button counts as straight below it; going sideways costs twice going ahead.
+        const UiRect other = rect->screenRect();
+        const glm::vec2 offset = glm::clamp(from, other.min, other.max) - from;
         const float along = glm::dot(axis, offset);
         if (along <= 0.0f)
             continue;
-        // Straight ahead and near beats far or off to the side.
-        const float score = along / glm::dot(offset, offset);
+        const float aside = std::abs(glm::dot(glm::vec2{axis.y, -axis.x}, offset));
+        const float score = -(along + 2.0f * aside);
         if (score > bestScore) {
             bestScore = score;
-            best = other;
+            best = candidate;
         }
     }
     return best;

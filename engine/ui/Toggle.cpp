@@ -9,6 +9,10 @@ void Toggle::OnEnable() {
     ShowCheck();
 }
 
+void Toggle::Start() {
+    ShowCheck();
+}
+
 void Toggle::ShowCheck() {
     if (Graphic* check = checkGraphic.Get())
         check->SetEnabled(isOn_);

@@ -21,6 +21,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Start() override;  // the check graphic is often wired after the toggle is made
 
 private:
     void ShowCheck();
