@@ -24,6 +24,8 @@ struct InputActionDefinition {
     std::vector<InputSource> positive;  ///< buttons (or a stick pushed past half way)
     std::vector<InputSource> negative;  ///< the other end of an axis
     std::vector<InputSource> axes;      ///< sticks, triggers and mouse motion
+
+    bool operator==(const InputActionDefinition&) const = default;
 };
 
 // The actions one category makes live (a menu, gameplay, a modal box...).
@@ -32,6 +34,8 @@ struct InputMapDefinition {
     int category = 0;
     bool enabledAtStart = true;
     std::vector<int> actionIds;
+
+    bool operator==(const InputMapDefinition&) const = default;
 };
 
 struct InputBindings {
@@ -42,6 +46,7 @@ struct InputBindings {
     float stickDeadZone = 0.2f;   ///< stick values below this read 0
 
     const InputActionDefinition* FindAction(int id) const;
+    bool operator==(const InputBindings&) const = default;
 };
 
 }  // namespace engine

@@ -1,0 +1,298 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/ShaderSources.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr ShadingModel kModels[] = {ShadingModel::Lit,     ShadingModel::Collectible,
+                                    ShadingModel::Charlie, ShadingModel::Unlit,
+                                    ShadingModel::Outline, ShadingModel::Vision};
+const char* ModelName(ShadingModel model) {
+    switch (model) {
+        case ShadingModel::Lit:
+            return "lit";
+        case ShadingModel::Collectible:
+            return "collectible";
+        case ShadingModel::Charlie:
+            return "charlie";
+        case ShadingModel::Unlit:
+            return "unlit";
+        case ShadingModel::Outline:
+            return "outline";
+        case ShadingModel::Vision:
+            return "vision";
+    }
+    return "lit";
+}
+constexpr std::uint64_t kPurgeEveryFrames = 600;  ///< drop GPU copies nobody holds [frames]
+
+}  // namespace
+
+GlRenderer::GlRenderer(RenderOutput& output) : output_(output) {
+    for (ShadingModel model : kModels) {
+        programs_[static_cast<std::size_t>(model)] = std::make_unique<GlProgram>(
+            ModelName(model), VertexSource(model), FragmentSource(model));
+    }
+    overlayProgram_ =
+        std::make_unique<GlProgram>("overlay", OverlayVertexSource(), OverlayFragmentSource());
+    // The fader's quad: corners (0,0) to (1,1) of the camera's rectangle.
+    const float corners[] = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0};
+    glGenVertexArrays(1, &overlayVao_);
+    glGenBuffers(1, &overlayVbo_);
+    glBindVertexArray(overlayVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+    // Front faces wind clockwise on screen: our world axes are left-handed.
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteBuffers(1, &overlayVbo_);
+    glDeleteVertexArrays(1, &overlayVao_);
+}
+
+void GlRenderer::Render() {
+    const glm::ivec2 size = output_.size();
+    if (Application::screenWidth() != size.x || Application::screenHeight() != size.y)
+        Application::SetScreenSize(size.x, size.y);
+    stats_ = {};
+    state_ = {};
+    current_ = nullptr;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, output_.framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, size.x, size.y);
+    SetDepthWrite(true);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    for (Camera* camera : Camera::allCameras())
+        RenderCamera(*camera);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, output_.framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, size.x, size.y);
+    for (auto& pass : screenPasses_)
+        pass(size);
+    glBindVertexArray(0);
+    output_.Present();
+
+    if (++frames_ % kPurgeEveryFrames == 0) {
+        meshes_.Purge();
+        textures_.Purge();
+    }
+}
+
+void GlRenderer::RenderCamera(const Camera& camera) {
+    GLuint framebuffer = output_.framebuffer();
+    if (camera.targetTexture) {
+        GlFramebuffer* target = textures_.Target(camera.targetTexture);
+        if (!target)
+            return;  // released: nothing to draw into
+        framebuffer = target->framebuffer();
+    }
+    const glm::ivec4 rect = camera.pixelRect();
+    if (rect.z <= 0 || rect.w <= 0)
+        return;
+    ++stats_.cameras;
+    ++cameraSerial_;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    glEnable(GL_SCISSOR_TEST);
+    SetDepthWrite(true);
+    switch (camera.clearFlags) {
+        case CameraClearFlags::SolidColor: {
+            const glm::vec4& c = camera.backgroundColor;
+            glClearColor(c.r, c.g, c.b, c.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+
+    drawList_.Build(camera);
+    SetDepthTest(true);
+    for (const DrawItem& item : drawList_.items())
+        Draw(item, camera);
+    if (camera.overlayColor())
+        DrawOverlay(*camera.overlayColor());
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::UseProgram(ShadingModel model, const Camera& camera) {
+    const auto index = static_cast<std::size_t>(model);
+    GlProgram& program = *programs_[index];
+    if (current_ != &program) {
+        glUseProgram(program.id());
+        current_ = &program;
+    }
+    if (programCameraSerial_[index] == cameraSerial_)
+        return;
+    programCameraSerial_[index] = cameraSerial_;
+    // Values shared by every object this camera draws.
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(camera.viewProjectionMatrix()));
+    glUniform3fv(program.Uniform("uCameraPosition"), 1,
+                 glm::value_ptr(camera.transform().position()));
+    glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(RenderSettings::ambientLight()));
+    glUniform1f(program.Uniform("uFalloffFactor"), Shader::GetGlobalFloat("_FalloffFactor"));
+    glUniform3fv(program.Uniform("uFalloffColor"), 1,
+                 glm::value_ptr(glm::vec3(Shader::GetGlobalColor("_FalloffColor"))));
+    glUniform1f(program.Uniform("uDesaturation"), Shader::GetGlobalFloat("_DesaturationLevel"));
+    glUniform1f(program.Uniform("uShaderBrightness"),
+                Shader::GetGlobalFloat("_ShaderBrightness", 0.5f));
+    glUniform1f(program.Uniform("uCollectibleBlink"), Shader::GetGlobalFloat("_CollectibleBlink"));
+    glUniform1f(program.Uniform("uCharlieTransparency"),
+                Shader::GetGlobalFloat("_CharlieTransparency", 1.0f));
+    glUniform1f(program.Uniform("uBrightness"), Shader::GetGlobalFloat("_Brightness", 1.0f));
+    glUniform1f(program.Uniform("uBright"), Shader::GetGlobalFloat("_Bright"));
+    glUniform1i(program.Uniform("uMainTex"), 0);
+    glUniform1i(program.Uniform("uLightmap"), 1);
+}
+
+void GlRenderer::Draw(const DrawItem& item, const Camera& camera) {
+    const ShaderPass& pass = *item.pass;
+    UseProgram(pass.model, camera);
+    GlProgram& program = *current_;
+    SetCull(pass.cull);
+    SetBlend(pass.blend == BlendMode::Alpha);
+    SetDepthWrite(pass.depthWrite);
+
+    const Material& material = *item.material;
+    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4fv(program.Uniform("uColor"), 1, glm::value_ptr(material.color()));
+    const bool falloffOn = !Shader::IsKeywordEnabled("TURN_OFF_FALLOFF") &&
+                           !material.IsKeywordEnabled("TURN_OFF_FALLOFF");
+    const bool lightmapOn = !Shader::IsKeywordEnabled("TURN_OFF_LIGHTMAP") &&
+                            !material.IsKeywordEnabled("TURN_OFF_LIGHTMAP");
+    glUniform1i(program.Uniform("uFalloffOn"), falloffOn ? 1 : 0);
+    glUniform1i(program.Uniform("uLightmapOn"), lightmapOn ? 1 : 0);
+    if (pass.model == ShadingModel::Outline) {
+        glUniform1f(program.Uniform("uOutlineWidth"), material.GetFloat("_OutlineWidth"));
+        glUniform4fv(program.Uniform("uOutlineColor"), 1,
+                     glm::value_ptr(material.GetColor("_OutlineColor")));
+    }
+
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.Sampled(material.mainTexture()));
+    const auto& lightmaps = RenderSettings::active().lightmaps;
+    const int lightmapIndex = item.renderer->lightmapIndex;
+    const bool hasLightmap = lightmapIndex >= 0 &&
+                             lightmapIndex < static_cast<int>(lightmaps.size()) &&
+                             lightmaps[static_cast<std::size_t>(lightmapIndex)];
+    glUniform1i(program.Uniform("uHasLightmap"), hasLightmap ? 1 : 0);
+    if (hasLightmap) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D,
+                      textures_.Sampled(lightmaps[static_cast<std::size_t>(lightmapIndex)]));
+        glUniform4fv(program.Uniform("uLightmapST"), 1,
+                     glm::value_ptr(item.renderer->lightmapScaleOffset));
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    std::array<glm::vec3, DrawItem::kMaxLights> positions{};
+    std::array<glm::vec3, DrawItem::kMaxLights> colors{};
+    std::array<float, DrawItem::kMaxLights> ranges{};
+    const auto& lights = drawList_.lights();
+    for (int i = 0; i < item.lightCount; ++i) {
+        const FrameLight& light = lights[item.lights[static_cast<std::size_t>(i)]];
+        positions[static_cast<std::size_t>(i)] = light.position;
+        colors[static_cast<std::size_t>(i)] = light.color;
+        ranges[static_cast<std::size_t>(i)] = light.range;
+    }
+    glUniform1i(program.Uniform("uLightCount"), item.lightCount);
+    if (item.lightCount > 0) {
+        glUniform3fv(program.Uniform("uLightPosition"), item.lightCount,
+                     glm::value_ptr(positions[0]));
+        glUniform3fv(program.Uniform("uLightColor"), item.lightCount, glm::value_ptr(colors[0]));
+        glUniform1fv(program.Uniform("uLightRange"), item.lightCount, ranges.data());
+    }
+
+    meshes_.Bind(item.renderer->mesh);
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(std::size_t(item.part.indexStart) * sizeof(std::uint32_t)));
+    ++stats_.drawCalls;
+    stats_.triangles += item.part.indexCount / 3;
+}
+
+void GlRenderer::DrawOverlay(const glm::vec4& color) {
+    glUseProgram(overlayProgram_->id());
+    current_ = overlayProgram_.get();
+    glUniform4fv(overlayProgram_->Uniform("uColor"), 1, glm::value_ptr(color));
+    SetCull(CullMode::Off);
+    SetBlend(true);
+    SetDepthTest(false);
+    SetDepthWrite(false);
+    glBindVertexArray(overlayVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    SetDepthTest(true);
+    ++stats_.drawCalls;
+}
+
+void GlRenderer::SetCull(CullMode mode) {
+    const int wanted = static_cast<int>(mode);
+    if (state_.cull == wanted)
+        return;
+    state_.cull = wanted;
+    if (mode == CullMode::Off) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(mode == CullMode::Back ? GL_BACK : GL_FRONT);
+}
+
+void GlRenderer::SetBlend(bool on) {
+    if (state_.blend == static_cast<int>(on))
+        return;
+    state_.blend = on;
+    if (on) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+}
+
+void GlRenderer::SetDepthWrite(bool on) {
+    if (state_.depthWrite == static_cast<int>(on))
+        return;
+    state_.depthWrite = on;
+    glDepthMask(on ? GL_TRUE : GL_FALSE);
+}
+
+void GlRenderer::SetDepthTest(bool on) {
+    if (state_.depthTest == static_cast<int>(on))
+        return;
+    state_.depthTest = on;
+    if (on)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace engine::gl

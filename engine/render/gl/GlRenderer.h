@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ShaderPass.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/RenderOutput.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::gl {
+
+struct FrameStats {
+    int cameras = 0;
+    int drawCalls = 0;
+    std::int64_t triangles = 0;
+};
+
+// Draws every enabled camera, lowest depth first, each into its render texture or its part of
+// the output, then the screen passes (interface), then presents. Needs a current OpenGL 3.3
+// context when made and whenever it renders.
+class GlRenderer : public EngineSystem {
+public:
+    explicit GlRenderer(RenderOutput& output);
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer() override;
+
+    void Render() override;
+
+    // Drawn over the whole output after the cameras, before presenting [output size in px].
+    void AddScreenPass(std::function<void(glm::ivec2 size)> pass) {
+        screenPasses_.push_back(std::move(pass));
+    }
+    const FrameStats& lastFrame() const { return stats_; }
+
+private:
+    struct PipelineState {
+        int cull = -1;
+        int blend = -1;
+        int depthWrite = -1;
+        int depthTest = -1;
+    };
+
+    void RenderCamera(const Camera& camera);
+    void UseProgram(ShadingModel model, const Camera& camera);
+    void Draw(const DrawItem& item, const Camera& camera);
+    void DrawOverlay(const glm::vec4& color);
+    void SetCull(CullMode mode);
+    void SetBlend(bool on);
+    void SetDepthWrite(bool on);
+    void SetDepthTest(bool on);
+
+    RenderOutput& output_;
+    std::array<std::unique_ptr<GlProgram>, 6> programs_;
+    std::array<std::uint64_t, 6> programCameraSerial_{};
+    std::unique_ptr<GlProgram> overlayProgram_;
+    GLuint overlayVao_ = 0;
+    GLuint overlayVbo_ = 0;
+    GlMeshCache meshes_;
+    GlTextureCache textures_;
+    DrawList drawList_;
+    GlProgram* current_ = nullptr;
+    std::uint64_t cameraSerial_ = 0;
+    PipelineState state_;
+    FrameStats stats_;
+    std::uint64_t frames_ = 0;
+    std::vector<std::function<void(glm::ivec2)>> screenPasses_;
+};
+
+}  // namespace engine::gl
