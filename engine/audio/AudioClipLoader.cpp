@@ -69,7 +69,11 @@ AudioClipLoadResult AudioClipLoader::DecodeWav(const std::string& bytes, const s
         if (id == "fmt ") {
             if (size < 16)
                 return Fail(name, "format chunk is too short");
-            if (ReadU16(bytes, body) != 1)
+            // Plain PCM, or the extensible header whose sub-format says PCM.
+            const std::uint16_t tag = ReadU16(bytes, body);
+            const bool extensiblePcm =
+                tag == 0xfffe && size >= 26 && ReadU16(bytes, body + 24) == 1;
+            if (tag != 1 && !extensiblePcm)
                 return Fail(name, "only PCM WAV is supported");
             channels = ReadU16(bytes, body + 2);
             sampleRate = static_cast<int>(ReadU32(bytes, body + 4));
