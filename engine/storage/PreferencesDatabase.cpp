@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
@@ -172,6 +173,27 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, error);
 }
 
+// Looking into a file in WAL mode creates its "-wal"/"-shm". Those made only by looking hold
+// nothing of the player's; they go, so what is kept aside is what was found.
+class CompanionsMadeByLooking {
+public:
+    explicit CompanionsMadeByLooking(const std::filesystem::path& file) {
+        for (const char* suffix : {"-wal", "-shm"}) {
+            const std::filesystem::path companion = file.string() + suffix;
+            if (!Exists(companion))
+                made_.push_back(companion);
+        }
+    }
+    void Remove() const {
+        std::error_code ignored;
+        for (const auto& companion : made_)
+            std::filesystem::remove(companion, ignored);
+    }
+
+private:
+    std::vector<std::filesystem::path> made_;
+};
+
 }  // namespace
 
 PreferencesDatabase::PreferencesDatabase(sqlite3* handle, std::filesystem::path file)
@@ -205,6 +227,7 @@ std::unique_ptr<PreferencesDatabase> PreferencesDatabase::OpenFile(
     }
 
     for (int attempt = 0; attempt < 2; ++attempt) {
+        const CompanionsMadeByLooking madeByLooking(file);
         Connection connection;
         const int opened =
             sqlite3_open_v2(file.c_str(), &connection.handle, SQLITE_OPEN_READWRITE, nullptr);
@@ -232,6 +255,7 @@ std::unique_ptr<PreferencesDatabase> PreferencesDatabase::OpenFile(
             return nullptr;
         }
         sqlite3_close_v2(connection.Release());
+        madeByLooking.Remove();
         if (attempt > 0 || !DamagedFile::MoveAside(file, verdict.whatIsWrong))
             break;
         std::string error;
