@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/levels/LevelKind.h"
+
+namespace game {
+
+// Every object kind that level files may name.
+class LevelKinds {
+public:
+    static const LevelKind* Find(std::string_view name);
+    static const std::vector<LevelKind>& All();
+};
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/levels/LevelLoader.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "engine/nav/NavMeshData.h"
+#include "game/levels/LevelLayout.h"
+#include "game/levels/LevelNavigation.h"
+#include "game/levels/LevelParser.h"
+#include "game/levels/LevelValidator.h"
+
+namespace game {
+
+LevelLoadResult LoadLevelText(std::string_view text, const std::string& file) {
+    LevelLoadResult result;
+    auto level = std::make_shared<LevelData>(LevelParser::Parse(text, file, result.errors));
+    if (!result.errors.empty())
+        return result;
+    LevelValidator::Validate(*level, result.errors);
+    if (!result.errors.empty())
+        return result;
+    engine::NavMeshBuildResult built = LevelNavigation::Build(*level, LevelLayout::Build(*level));
+    if (!built.ok()) {
+        result.errors.push_back({file, 0, 0,
+                                 std::string("the navmesh could not be built: ") +
+                                     engine::ToString(built.status) + " " + built.message});
+        return result;
+    }
+    LevelNavigation::CheckReachability(*level, built.data, result.errors);
+    if (!result.errors.empty())
+        return result;
+    level->navMesh = std::make_shared<engine::NavMeshData>(std::move(built.data));
+    result.level = std::move(level);
+    return result;
+}
+
+LevelLoadResult LoadLevelFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        LevelLoadResult result;
+        result.errors.push_back({path.string(), 0, 0, "cannot open the level file"});
+        return result;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return LoadLevelText(text.str(), path.string());
+}
+
+LevelErrors CheckLevelFile(const std::filesystem::path& path) {
+    return LoadLevelFile(path).errors;
+}
+
+std::filesystem::path LevelFilePath(const std::filesystem::path& contentDirectory,
+                                    std::string_view sceneName) {
+    std::string file(sceneName);
+    for (char& c : file)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return contentDirectory / "levels" / (file + ".level");
+}
+
+}  // namespace game
