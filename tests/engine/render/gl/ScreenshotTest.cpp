@@ -1,0 +1,218 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "tests/engine/render/gl/OffscreenFixture.h"
+
+namespace {
+
+using engine::PrimitiveType;
+
+class ScreenshotTest : public OffscreenFixture {};
+
+bool IsBackground(const glm::ivec4& c) {
+    return c.r < 8 && c.g < 8 && c.b < 8;
+}
+
+TEST_F(ScreenshotTest, ALitObjectInFrontOfTheCameraIsSeen) {
+    MakeCamera("Eye");
+    auto& cube = Prop(PrimitiveType::Cube, {0, 0, 3}, {0.9f, 0.1f, 0.1f, 1});
+    cube.transform().SetEulerAngles({20, 30, 0});
+    Lamp({0, 1, 0.5f});
+
+    const Picture lit = Frame();
+    const glm::ivec4 centre = lit.At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(centre.r, 120) << "the red cube faces the camera and the lamp";
+    EXPECT_LT(centre.g, centre.r / 2);
+    EXPECT_TRUE(IsBackground(lit.At(4, 4))) << "the corner shows nothing but the background";
+    EXPECT_EQ(renderer_->lastFrame().drawCalls, 1);
+
+    // The blackout: the lamp belongs to the lit set only, so the cube falls to ambient.
+    engine::RenderSettings::SetActiveLightSet(engine::LightSetId::Off);
+    const Picture dark = Frame();
+    EXPECT_LT(dark.Brightness(kWidth / 2, kHeight / 2),
+              lit.Brightness(kWidth / 2, kHeight / 2) / 3);
+    EXPECT_FALSE(IsBackground(lit.At(kWidth / 2, kHeight / 2)));
+}
+
+TEST_F(ScreenshotTest, TheFadeQuadCoversTheWholeFrame) {
+    auto& camera = MakeCamera("Eye");
+    camera.backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+    Prop(PrimitiveType::Sphere, {0, 0, 2}, {1, 1, 1, 1}, "Unlit/Color");
+
+    camera.SetOverlayColor({0, 0, 0, 1});
+    const Picture covered = Frame();
+    EXPECT_EQ(covered.CountWhere([](glm::ivec4 c) { return !IsBackground(c); }), 0);
+
+    camera.SetOverlayColor({0, 0, 0, 0.5f});
+    const Picture half = Frame();
+    const glm::ivec4 centre = half.At(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(centre.r, 128, 4) << "white sphere behind half black";
+    EXPECT_NEAR(half.At(2, 2).b, 77, 4) << "background behind half black";
+
+    camera.ClearOverlayColor();
+    EXPECT_GT(Frame().At(kWidth / 2, kHeight / 2).r, 250);
+}
+
+// The pixel mode: the world is drawn 80 pixels wide and shown on a plane in front of a second
+// camera, so each world pixel becomes a hard-edged block on screen.
+TEST_F(ScreenshotTest, ARenderTextureEightyPixelsWideIsShownInBlocks) {
+    constexpr int kWeapon = 9;
+    for (auto [filter, blocky] : {std::pair{engine::FilterMode::Point, true},
+                                  std::pair{engine::FilterMode::Bilinear, false}}) {
+        StartRun();
+        auto texture = std::make_shared<engine::RenderTexture>(80, 45);
+        texture->SetFilterMode(filter);
+        auto& world = MakeCamera("World");
+        world.targetTexture = texture;
+        world.cullingMask = ~(1u << kWeapon);
+        world.backgroundColor = {0.1f, 0.1f, 0.3f, 1};
+        for (int i = 0; i < 12; ++i) {
+            const float x = -3.0f + static_cast<float>(i) * 0.55f;
+            Prop(PrimitiveType::Sphere, {x, std::sin(x) * 0.8f, 4.0f + static_cast<float>(i % 3)},
+                 {0.2f + 0.07f * i, 1.0f - 0.08f * i, 0.5f, 1}, "Unlit/Color");
+        }
+        auto& pixel = MakeCamera("Pixel", {0, -50, 0});
+        pixel.cullingMask = 1u << kWeapon;
+        pixel.depth = 1;
+        auto plane = std::make_shared<engine::Material>("Unlit/Texture");
+        plane->SetMainTexture(texture);
+        auto& quad = engine::MeshRenderer::CreatePrimitive(PrimitiveType::Quad, "Plane", plane);
+        quad.gameObject().SetLayer(kWeapon);
+        // The plane exactly fills the pixel camera's view.
+        const float d = pixel.nearClipPlane + 0.01f;
+        const float h = 2.0f * d * std::tan(glm::radians(pixel.fieldOfView) * 0.5f);
+        quad.transform().SetLocalScale({h * pixel.aspect(), h, 1});
+        quad.transform().SetPosition(pixel.transform().position() + glm::vec3(0, 0, d));
+
+        const Picture picture = Frame();
+        EXPECT_EQ(world.pixelRect(), glm::ivec4(0, 0, 80, 45));
+        // Along every row, colour changes only between 4-pixel blocks (320 / 80).
+        int changes = 0;
+        int changesInsideBlocks = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 1; x < kWidth; ++x) {
+                if (picture.At(x, y) == picture.At(x - 1, y))
+                    continue;
+                ++changes;
+                changesInsideBlocks += (x % 4 != 0) ? 1 : 0;
+            }
+        }
+        ASSERT_GT(changes, 200) << "the scene has edges to look at";
+        if (blocky)
+            EXPECT_LE(changesInsideBlocks, changes / 50) << "hard pixel edges";
+        else
+            EXPECT_GT(changesInsideBlocks, changes / 3) << "smoothed edges";
+    }
+}
+
+TEST_F(ScreenshotTest, ASecondCameraDrawsOnlyItsViewport) {
+    auto& main = MakeCamera("Main");
+    main.backgroundColor = {0, 0, 1, 1};
+    auto& corner = MakeCamera("Corner");
+    corner.rect = {0.5f, 0.5f, 0.5f, 0.5f};  // top right
+    corner.backgroundColor = {1, 0, 0, 1};
+    corner.depth = 1;
+
+    const Picture picture = Frame();
+    EXPECT_EQ(picture.At(kWidth * 3 / 4, kHeight / 4), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(picture.At(kWidth / 4, kHeight / 4), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(picture.At(kWidth * 3 / 4, kHeight * 3 / 4), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(picture.CountWhere([](glm::ivec4 c) { return c.r == 255; }), kWidth * kHeight / 4);
+}
+
+TEST_F(ScreenshotTest, ADepthOnlyCameraDrawsItsLayerOnTopOfTheWorld) {
+    constexpr int kWeapon = 9;
+    auto& main = MakeCamera("Main");
+    main.cullingMask = ~(1u << kWeapon);
+    auto& hand = MakeCamera("Hand");
+    hand.cullingMask = 1u << kWeapon;
+    hand.clearFlags = engine::CameraClearFlags::Depth;
+    hand.depth = 1;
+    Prop(PrimitiveType::Cube, {0, 0, 2}, {0, 0, 1, 1}, "Unlit/Color")
+        .transform()
+        .SetLocalScale({4, 4, 0.1f});  // a wall close in front
+    Prop(PrimitiveType::Sphere, {0, 0, 6}, {0, 1, 0, 1}, "Unlit/Color")
+        .gameObject()
+        .SetLayer(kWeapon);  // far behind the wall
+
+    const Picture picture = Frame();
+    EXPECT_EQ(picture.At(kWidth / 2, kHeight / 2), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(picture.At(10, kHeight / 2), glm::ivec4(0, 0, 255, 255)) << "the wall around it";
+}
+
+TEST_F(ScreenshotTest, GlobalLookValuesChangeWhatIsSeen) {
+    MakeCamera("Eye");
+    Lamp({0, 0, 0}, 40.0f, 1.0f);
+    Prop(PrimitiveType::Cube, {0, 0, 12}, {1, 1, 1, 1}).transform().SetLocalScale({3, 3, 1});
+    const int cx = kWidth / 2;
+    const int cy = kHeight / 2;
+
+    const glm::ivec4 plain = Frame().At(cx, cy);
+    EXPECT_GT(plain.g, 60);
+
+    engine::Shader::SetGlobalFloat("_FalloffFactor", 0.25f);  // dark eats the far wall
+    engine::Shader::SetGlobalColor("_FalloffColor", {1, 0, 0, 1});
+    const glm::ivec4 fogged = Frame().At(cx, cy);
+    EXPECT_GT(fogged.r, 200);
+    EXPECT_LT(fogged.g, plain.g / 3);
+
+    engine::Shader::EnableKeyword("TURN_OFF_FALLOFF");
+    EXPECT_EQ(Frame().At(cx, cy), plain);
+    engine::Shader::DisableKeyword("TURN_OFF_FALLOFF");
+
+    engine::Shader::SetGlobalFloat("_FalloffFactor", 0.0f);
+    engine::Shader::SetGlobalFloat("_ShaderBrightness", 1.0f);  // the options slider at full
+    EXPECT_GT(Frame().At(cx, cy).g, plain.g);
+}
+
+TEST_F(ScreenshotTest, CharlieFadesWithHisTransparency) {
+    MakeCamera("Eye");
+    Lamp({0, 0, 0});
+    Prop(PrimitiveType::Capsule, {0, 0, 3}, {1, 1, 1, 1}, "Custom/Charlie");
+    engine::Shader::SetGlobalFloat("_CharlieTransparency", 1.0f);
+    const int present = Frame().Brightness(kWidth / 2, kHeight / 2);
+    engine::Shader::SetGlobalFloat("_CharlieTransparency", 0.0f);
+    EXPECT_TRUE(IsBackground(Frame().At(kWidth / 2, kHeight / 2)));
+    EXPECT_GT(present, 150);
+}
+
+TEST_F(ScreenshotTest, TheHighlightOutlineGrowsTheSilhouette) {
+    MakeCamera("Eye");
+    Lamp({0, 0, 0});
+    auto& box = Prop(PrimitiveType::Cube, {0, 0, 4}, {1, 1, 1, 1}, "Custom/DiffuseHighlight");
+    const auto covered = [](glm::ivec4 c) { return !IsBackground(c); };
+    const int bare = Frame().CountWhere(covered);
+    box.material().SetFloat("_OutlineWidth", 0.007f);
+    const int outlined = Frame().CountWhere(covered);
+    EXPECT_GT(bare, 100);
+    EXPECT_GT(outlined, bare + 100);
+}
+
+TEST_F(ScreenshotTest, TheEyeCameraDrawsWithItsReplacementShader) {
+    auto& eye = MakeCamera("EnemyEye");
+    Prop(PrimitiveType::Cube, {-1, 0, 4}, {0.5f, 0.5f, 0.5f, 1});  // no lamp: dark when lit
+    engine::ShaderDefinition sky{
+        "Test/Sky",
+        2000,
+        {engine::SubShader{{{"RenderType", "Sky"}}, {engine::ShaderPass{}}}},
+        {},
+        {}};
+    engine::Shader::Register(sky);
+    Prop(PrimitiveType::Cube, {1, 0, 4}, {1, 1, 1, 1}, "Test/Sky");
+    const int left = kWidth * 3 / 8;  // the Standard cube
+    const int right = kWidth * 5 / 8;
+
+    const Picture normal = Frame();
+    eye.SetReplacementShader(engine::Shader::Find("Custom/EnemyVision"), "RenderType");
+    engine::Shader::SetGlobalFloat("_Brightness", 2.0f);
+    engine::Shader::SetGlobalFloat("_Bright", 1.0f);
+    const Picture vision = Frame();
+    EXPECT_GT(vision.Brightness(left, kHeight / 2), normal.Brightness(left, kHeight / 2) + 150);
+    EXPECT_FALSE(IsBackground(normal.At(right, kHeight / 2)));
+    EXPECT_TRUE(IsBackground(vision.At(right, kHeight / 2))) << "no sub-shader for its type";
+}
+
+}  // namespace
