@@ -64,6 +64,8 @@ int RunGame(const LaunchOptions& options) {
     engine::RuntimeSettings settings;
     settings.headless = headless;
     settings.seed = options.seed;
+    // Headless, I/O answers land in the same frame however fast the machine is: a seed replays.
+    settings.waitForBackgroundWork = headless;
     engine::Runtime runtime(settings);
     game::GameEnvironment environment{dataDirectory, options.contentDirectory};
     game::InstallGame(runtime, environment);

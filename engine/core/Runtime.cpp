@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -56,6 +57,13 @@ void Runtime::StepFrames(int frames) {
 }
 
 void Runtime::Step(float unscaledDeltaSeconds) {
+    if (settings_.waitForBackgroundWork) {
+        auto limit = std::chrono::milliseconds(
+            static_cast<long long>(settings_.backgroundWorkWaitLimit * 1000.0f));
+        if (!BackgroundWork::WaitIdle(limit))
+            spdlog::warn("frame {}: background I/O still busy after {} s, going on",
+                         Time::frameCount() + 1, settings_.backgroundWorkWaitLimit);
+    }
     Time::Advance(unscaledDeltaSeconds);
     routines_.SetClock(Time::time(), Time::unscaledTime(), Time::frameCount());
 

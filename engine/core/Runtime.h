@@ -20,6 +20,9 @@ struct RuntimeSettings {
     float fixedDeltaTime = 1.0f / 60.0f;  ///< physics step and headless frame step [s]
     std::uint64_t seed = 1;
     int maxFixedStepsPerFrame = 5;  ///< more would fall behind for good after a long hitch
+    /// Each frame first waits for background I/O (BackgroundWork) to hand its results over.
+    bool waitForBackgroundWork = false;
+    float backgroundWorkWaitLimit = 30.0f;  ///< longest such wait before going on [s]
 };
 
 // The engine of one run: scenes, time, routines, systems and the frame loop. One exists at a

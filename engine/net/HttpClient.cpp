@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/core/BackgroundWork.h"
+
 #include <curl/curl.h>
 #include <spdlog/spdlog.h>
 
@@ -219,6 +221,7 @@ HttpRequestId HttpClient::Send(HttpRequest request, Completion onDone) {
         transfer->progress->onProgress = transfer->request.onProgress;
     }
     HttpRequestId id;
+    engine::BackgroundWork::Begin();
     {
         std::lock_guard lock(mutex_);
         id = nextId_++;
@@ -320,7 +323,12 @@ void HttpClient::IoLoop() {
         curl_multi_remove_handle(multi, transfer->easy);
         curl_easy_cleanup(transfer->easy);
         transfer->easy = nullptr;
+        engine::BackgroundWork::End();
     }
+    std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < pending_.size(); ++i)
+        engine::BackgroundWork::End();
+    pending_.clear();
 }
 
 void HttpClient::Complete(Transfer& transfer, HttpResponse response) {
@@ -330,8 +338,10 @@ void HttpClient::Complete(Transfer& transfer, HttpResponse response) {
     {
         std::lock_guard lock(mutex_);
         auto found = active_.find(transfer.id);
-        if (found == active_.end())
+        if (found == active_.end()) {
+            engine::BackgroundWork::End();
             return;
+        }
         keep = found->second;
         // A main-thread delivery stays in flight, and cancellable, until the game has it.
         if (keep->request.delivery == HttpDelivery::IoThread)
@@ -357,6 +367,7 @@ void HttpClient::Complete(Transfer& transfer, HttpResponse response) {
     } else {
         mainThread_.Post(std::move(deliver));
     }
+    engine::BackgroundWork::End();
 }
 
 HttpResponse HttpClient::SendBlocking(const HttpRequest& request) {

@@ -12,30 +12,41 @@
 #include "engine/tween/Tweener.h"
 #include "game/core/MessageTablesCleaner.h"
 #include "game/core/MyScenes.h"
+#include "game/services/LevelLoadedCustomEvent.h"
+#include "game/services/OnlineServices.h"
+#include "game/services/RemoteConfigInit.h"
+#include "game/services/RemoteSettingsProvider.h"
+#include "game/services/SetInitialDifficultyFromRemoteSettings.h"
+#include "game/services/WaitForRemoteConfigOrTimeout.h"
 #include "game/shell/InitGame.h"
 #include "game/shell/LoadInitSceneAfterSlightDelay.h"
 #include "game/shell/LoadMenu.h"
 #include "game/shell/LoadNextScene.h"
-#include "game/shell/LoadNextSceneInBuildOrderInStart.h"
 
 namespace game {
 namespace {
 
 using SceneContent = std::function<void(engine::Scene&)>;
 
-// Every scene carries a cleaner, so the observers of its components die with it.
+// Every scene carries a cleaner, so the observers of its components die with it, and reports
+// that it was loaded.
 void Register(engine::Runtime& runtime, const char* name, SceneContent content) {
     runtime.scenes().Register(
         {name, [content](engine::Scene& scene) {
              scene.CreateObject("MessageTablesCleaner").AddComponent<MessageTablesCleaner>();
+             scene.CreateObject("LevelLoadedCustomEvent").AddComponent<LevelLoadedCustomEvent>();
              if (content)
                  content(scene);
          }});
 }
 
-template <typename T>
+// One object carrying the given components.
+template <typename... Components>
 SceneContent With(const char* objectName) {
-    return [objectName](engine::Scene& scene) { scene.CreateObject(objectName).AddComponent<T>(); };
+    return [objectName](engine::Scene& scene) {
+        engine::GameObject& object = scene.CreateObject(objectName);
+        (object.AddComponent<Components>(), ...);
+    };
 }
 
 }  // namespace
@@ -44,13 +55,17 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     engine::Preferences::Open(environment.dataDirectory);
     engine::Localization::Instance().Load(environment.contentDirectory / "localization", "en");
     engine::Tweener::Instance();  // before any system hook could ask for it
+    OnlineServices::Install(runtime, environment.dataDirectory, environment.contentDirectory);
 
     // Build order: the boot chain walks it one index at a time.
     Register(runtime, MyScenes::INIT_NINTENDO_SWITCH_IF_NEEDED,
-             With<LoadInitSceneAfterSlightDelay>("Splash"));
-    Register(runtime, MyScenes::INIT, With<LoadNextSceneInBuildOrderInStart>("BootStep"));
+             With<LoadInitSceneAfterSlightDelay, RemoteSettingsProvider>("Splash"));
+    Register(runtime, MyScenes::INIT,
+             With<RemoteConfigInit, WaitForRemoteConfigOrTimeout>("RemoteConfig"));
     Register(runtime, "BootHold", With<LoadNextScene>("BootHold"));
-    Register(runtime, MyScenes::GDPR, With<InitGame>("InitGame"));
+    // The first-launch difficulty applies when this scene ends, before the first round.
+    Register(runtime, MyScenes::GDPR,
+             With<InitGame, SetInitialDifficultyFromRemoteSettings>("InitGame"));
     Register(runtime, MyScenes::INTRO, nullptr);
     Register(runtime, MyScenes::MENU_LOADER, With<LoadMenu>("LoadMenu"));
     Register(runtime, MyScenes::MENU, nullptr);

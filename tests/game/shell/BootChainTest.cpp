@@ -30,7 +30,9 @@ protected:
 
     std::vector<std::string> Boot(int frames) {
         std::vector<std::string> opened;
-        engine::Runtime runtime;
+        engine::RuntimeSettings settings;
+        settings.waitForBackgroundWork = true;  // as the headless game runs
+        engine::Runtime runtime(settings);
         game::InstallGame(runtime, {dataDirectory, NOKTHAR_CONTENT_DIR});
         runtime.scenes().onSceneLoaded = [&opened](engine::Scene& scene) {
             opened.push_back(scene.name() + "@" + std::to_string(engine::Time::frameCount()));
@@ -47,12 +49,13 @@ protected:
 TEST_F(BootChainTest, FirstLaunchWalksTheBootScenesToTheIntro) {
     std::vector<std::string> opened = Boot(400);
     ASSERT_GE(opened.size(), 5u);
-    // Three frames of splash, then each boot step in build order, the hold lasting 3 s.
+    // Three frames of splash, the remote configuration read from the shipped file, then the
+    // 3 s boot hold.
     EXPECT_EQ(opened[0], std::string(MyScenes::INIT_NINTENDO_SWITCH_IF_NEEDED) + "@0");
     EXPECT_EQ(opened[1], std::string(MyScenes::INIT) + "@4");
-    EXPECT_EQ(opened[2], "BootHold@5");
-    EXPECT_EQ(opened[3], std::string(MyScenes::GDPR) + "@185");
-    EXPECT_EQ(opened[4], std::string(MyScenes::INTRO) + "@186");
+    EXPECT_EQ(opened[2], "BootHold@7");
+    EXPECT_EQ(opened[3], std::string(MyScenes::GDPR) + "@187");
+    EXPECT_EQ(opened[4], std::string(MyScenes::INTRO) + "@188");
     EXPECT_TRUE(GameState::firstRun);
     EXPECT_EQ(GameState::playCounter, 0);
 }
