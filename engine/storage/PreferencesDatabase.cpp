@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kSchema = R"sql(
 CREATE TABLE prefs (
     key   TEXT PRIMARY KEY NOT NULL,
-    type  TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),
+    type  TEXT NOT NULL,  -- 'int', 'float' or 'string'; anything else reads as missing
     value
 ) WITHOUT ROWID;
 CREATE TABLE secure_prefs (
