@@ -60,6 +60,13 @@ TEST(PreferencesDatabaseTest, NewDatabaseIsMarkedAsOursAndLogsAhead) {
     EXPECT_EQ(Pragma(file, "user_version"),
               std::to_string(engine::PreferencesDatabase::kSchemaVersion));
     EXPECT_EQ(Pragma(file, "journal_mode"), "wal");
+    sqlite3_stmt* synchronous = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(session->database().handle(), "PRAGMA synchronous", -1,
+                                 &synchronous, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(synchronous), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(synchronous, 0), 2) << "every commit synced (FULL)";
+    sqlite3_finalize(synchronous);
     EXPECT_TRUE(FilesStartingWith(dataDirectory, "nokthar.db.").empty())
         << "no temporary or damaged file is left behind";
 }
@@ -226,6 +233,36 @@ TEST(PreferencesDatabaseTest, TwoDamagedFilesInOneSecondAreBothKept) {
     ASSERT_EQ(aside.size(), 2u);
     std::set<std::string> kept = {ReadFile(aside[0]), ReadFile(aside[1])};
     EXPECT_EQ(kept, (std::set<std::string>{"first", "second"}));
+}
+
+// A second game holding the database locked is no damage: the file stays where it is and this
+// run keeps its preferences in memory.
+TEST(PreferencesDatabaseTest, DatabaseLockedByAnotherProcessIsLeftInPlace) {
+    TemporaryDirectory directory;
+    const auto file = DatabaseIn(directory.path());
+    {
+        auto session = engine::PreferencesSession::OpenFile(directory.path());
+        ASSERT_NE(session, nullptr);
+        ASSERT_TRUE(session->prefs().SetInt("PLAY_COUNTER", 9));
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "SELECT count(*) FROM prefs;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    LogCapture log;
+    EXPECT_EQ(engine::PreferencesDatabase::OpenFile(directory.path()), nullptr);
+    EXPECT_TRUE(FilesStartingWith(directory.path(), "nokthar.db.damaged-").empty());
+    EXPECT_NE(log.Text().find("memory"), std::string::npos) << log.Text();
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    auto session = engine::PreferencesSession::OpenFile(directory.path());
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->prefs().GetInt("PLAY_COUNTER"), 9);
 }
 
 TEST(PreferencesDatabaseTest, UnusableDirectoryGivesNoDatabaseInsteadOfThrowing) {
