@@ -27,6 +27,11 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
     cli.add_option("--content-dir", contentDirectory, "where the game's content lives");
     cli.add_flag("--verbose", options.verbose, "log everything to the console");
 
+    CLI::App* level = cli.add_subcommand("level", "level file tools");
+    CLI::App* check = level->add_subcommand("check", "validate level files and list what is wrong");
+    check->add_option("files", options.levelFilesToCheck, "level files")->required();
+    level->require_subcommand(1);
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -16,6 +16,7 @@ struct LaunchOptions {
     std::filesystem::path dataDirectory;  ///< empty = the player's usual data directory
     std::filesystem::path contentDirectory;
     bool verbose = false;
+    std::vector<std::string> levelFilesToCheck;  ///< `nokthar level check FILE...`
 };
 
 struct ParseOutcome {

@@ -1,9 +1,12 @@
 #include "app/GameLoop.h"
 #include "app/LaunchOptions.h"
+#include "app/LevelCheck.h"
 
 int main(int argc, char** argv) {
     app::ParseOutcome parsed = app::ParseLaunchOptions(argc, argv, NOKTHAR_CONTENT_DIR);
     if (!parsed.options)
         return parsed.exitCode;
+    if (!parsed.options->levelFilesToCheck.empty())
+        return app::CheckLevelFiles(parsed.options->levelFilesToCheck);
     return app::RunGame(*parsed.options);
 }
