@@ -51,7 +51,7 @@ enum class KindBuilder {
 struct ModelPart {
     engine::PrimitiveType shape = engine::PrimitiveType::Cube;
     glm::vec3 offset{0.0f};  ///< [m]
-    glm::vec3 size{1.0f};    ///< [m]
+    glm::vec3 size{1.0f};    ///< scale of the 1 m primitive (cylinders, capsules: 2 m tall)
     std::string colour;      ///< palette name
     std::string name;        ///< child name code looks for; empty for a plain part
     glm::vec3 euler{0.0f};   ///< [degrees]

@@ -488,7 +488,12 @@ std::vector<LevelKind> MakeKinds() {
     // doors drawn in the plans
     add(Doorway("Door", KindBuilder::Door));
     add(Doorway("DoorDouble", KindBuilder::Door));
-    add(Doorway("ShuttingDoor", KindBuilder::Door));
+    {
+        LevelKind shutting = Prop("ShuttingDoor", ColliderRole::Trigger, {2.0f, 2.2f, 2.0f}, {});
+        shutting.builder = KindBuilder::Door;
+        shutting.settings = {Int("rotation", -180, 180)};
+        add(shutting);
+    }
     add(Doorway("SecretRoomDoor", KindBuilder::Door));
     add(Doorway("BasementDoor", KindBuilder::Door));
     add(Doorway("ExitDoor", KindBuilder::ExitDoor, "ExitDoor"));
