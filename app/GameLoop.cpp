@@ -1,17 +1,26 @@
 #include "app/GameLoop.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/DataDirectory.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/Window.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
 namespace {
+
+// Without --frames a headless run shows the boot chain and stops: 20 s of game time.
+constexpr int kDefaultHeadlessFrames = 1200;
 
 bool DisplayAvailable() {
     const char* x11 = std::getenv("DISPLAY");
@@ -19,27 +28,57 @@ bool DisplayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-// Without --frames a headless run shows the boot chain and stops: 20 s of game time.
-constexpr int kDefaultHeadlessFrames = 1200;
-
-// Headless: a fixed step as fast as the machine goes; the scene chain is printed as it runs.
-int RunHeadless(engine::Runtime& runtime, const LaunchOptions& options) {
+void PrintSceneLoads(engine::Runtime& runtime) {
     runtime.scenes().onSceneLoaded = [](engine::Scene& scene) {
         std::printf("frame %6llu  t=%7.2fs  scene \"%s\" (build index %d)\n",
                     static_cast<unsigned long long>(engine::Time::frameCount()),
                     engine::Time::unscaledTime(), scene.name().c_str(), scene.buildIndex());
         std::fflush(stdout);
     };
+}
+
+bool BudgetLeft(int budget, int frame) {
+    return budget < 0 || frame < budget;
+}
+
+// Headless: a fixed step as fast as the machine goes; the scene chain is printed as it runs.
+int RunHeadless(engine::Runtime& runtime, const LaunchOptions& options) {
+    PrintSceneLoads(runtime);
     game::LoadFirstScene();
     const int budget = options.frames.value_or(kDefaultHeadlessFrames);
     int frame = 0;
-    while (!engine::Application::isQuitRequested() && (budget < 0 || frame < budget)) {
+    while (!engine::Application::isQuitRequested() && BudgetLeft(budget, frame)) {
         runtime.StepFixed();
         ++frame;
     }
     std::printf("headless run ended after %d frames (%.2f s of game time)%s\n", frame,
                 engine::Time::unscaledTime(),
                 engine::Application::isQuitRequested() ? ": the game quit" : "");
+    return 0;
+}
+
+// Windowed: real frame times, the window's events as input, the renderer drawing every camera.
+int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOptions& options) {
+    engine::EventPump events(&window);
+    if (auto* input = runtime.GetSystem<engine::InputSystem>())
+        input->SetEventSource(&events);
+    runtime.AddSystem(std::make_unique<engine::gl::GlRenderer>(window));
+    PrintSceneLoads(runtime);
+    game::LoadFirstScene();
+
+    const int budget = options.frames.value_or(-1);
+    int frame = 0;
+    auto last = std::chrono::steady_clock::now();
+    while (!events.quitRequested() && !engine::Application::isQuitRequested() &&
+           BudgetLeft(budget, frame)) {
+        auto now = std::chrono::steady_clock::now();
+        float seconds = std::chrono::duration<float>(now - last).count();
+        last = now;
+        runtime.Step(seconds);
+        ++frame;
+    }
+    if (auto* input = runtime.GetSystem<engine::InputSystem>())
+        input->SetEventSource(nullptr);
     return 0;
 }
 
@@ -55,24 +94,34 @@ int RunGame(const LaunchOptions& options) {
         std::printf("no display found: running headless\n");
         headless = true;
     }
+    std::unique_ptr<engine::Window> window;
     if (!headless) {
-        // The window arrives with the renderer; until then a display still gets the headless run.
-        std::printf("the window is not built yet: running headless\n");
-        headless = true;
+        engine::Window::Result opened = engine::Window::Open();
+        if (opened.window) {
+            window = std::move(opened.window);
+            spdlog::info("window open, renderer: {}", window->rendererName());
+        } else {
+            std::printf("no window (%s): running headless\n", opened.error.c_str());
+            headless = true;
+        }
     }
 
-    engine::RuntimeSettings settings;
-    settings.headless = headless;
-    settings.seed = options.seed;
-    // Headless, I/O answers land in the same frame however fast the machine is: a seed replays.
-    settings.waitForBackgroundWork = headless;
-    engine::Runtime runtime(settings);
-    game::GameEnvironment environment{dataDirectory, options.contentDirectory};
-    game::InstallGame(runtime, environment);
-    spdlog::info("nokthar {} starting; data in {}", engine::Application::version(),
-                 dataDirectory.string());
-    int code = RunHeadless(runtime, options);
-    game::ShutdownGame();
+    int code = 0;
+    {
+        engine::RuntimeSettings settings;
+        settings.headless = headless;
+        settings.seed = options.seed;
+        // Headless, I/O answers land in the same frame however fast the machine is: a seed
+        // replays.
+        settings.waitForBackgroundWork = headless;
+        engine::Runtime runtime(settings);
+        game::InstallGame(runtime, {dataDirectory, options.contentDirectory});
+        spdlog::info("nokthar {} starting; data in {}", engine::Application::version(),
+                     dataDirectory.string());
+        code = window ? RunWindowed(runtime, *window, options) : RunHeadless(runtime, options);
+        game::ShutdownGame();
+    }
+    window.reset();  // after the renderer, which the runtime owned
     engine::ShutdownLogging();
     return code;
 }

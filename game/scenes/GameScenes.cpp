@@ -5,8 +5,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputBindingsFile.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/Tweener.h"
@@ -49,12 +53,25 @@ SceneContent With(const char* objectName) {
     };
 }
 
+// In frame order: input first, then physics, tweens and sound; the renderer, when there is a
+// window, is added last by the app.
+void InstallEngineSystems(engine::Runtime& runtime, const GameEnvironment& environment) {
+    auto bindings =
+        engine::InputBindingsFile::Load(environment.contentDirectory / "input" / "bindings.json");
+    // A broken file is already logged and replaced by the defaults.
+    runtime.AddSystem(std::make_unique<engine::InputSystem>(std::move(bindings.bindings)));
+    engine::PhysicsWorld::Current();
+    engine::Tweener::Instance();
+    engine::AudioManager::SetSoundsDirectory(environment.contentDirectory / "sounds");
+    engine::AudioManager::Current();
+}
+
 }  // namespace
 
 void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     engine::Preferences::Open(environment.dataDirectory);
     engine::Localization::Instance().Load(environment.contentDirectory / "localization", "en");
-    engine::Tweener::Instance();  // before any system hook could ask for it
+    InstallEngineSystems(runtime, environment);
     OnlineServices::Install(runtime, environment.dataDirectory, environment.contentDirectory);
 
     // Build order: the boot chain walks it one index at a time.
