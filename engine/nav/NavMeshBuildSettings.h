@@ -15,6 +15,7 @@ struct NavMeshBuildSettings {
     float cellSize = 0.1f;     ///< horizontal voxel size; a door must span several [m]
     float cellHeight = 0.05f;  ///< vertical voxel size; the mesh may float this high [m]
     int tileSize = 64;         ///< tile edge, in cells; the mesh is built tile by tile [cells]
+    int buildThreads = 0;      ///< tiles built side by side; 0 picks from the machine, up to 8
 
     // regions and polygons
     float minRegionArea = 0.64f;        ///< isolated islands smaller than this are dropped [m²]

@@ -1,11 +1,13 @@
 #include "engine/nav/NavMeshBuilder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <DetourAlloc.h>
@@ -77,14 +79,19 @@ struct Failure {
     std::string message;
 };
 
-// The whole level, flattened the way Recast reads it, with triangles sorted into tiles.
+// The whole level, flattened the way Recast reads it. Pieces are the triangles, then the boxes;
+// each has a footprint (minX, minZ, maxX, maxZ) that sorts it into tiles.
 struct PreparedGeometry {
     std::vector<float> vertices;
     std::vector<int> indices;
     std::vector<unsigned char> areas;
+    std::vector<NavMeshGeometry::Box> boxes;
+    int triangleCount = 0;
     float boundsMin[3];
     float boundsMax[3];
-    std::vector<float> triangleBounds;  // minX, minZ, maxX, maxZ per triangle
+    std::vector<float> footprints;
+
+    int pieceCount() const { return triangleCount + static_cast<int>(boxes.size()); }
 };
 
 std::string ValidateSettings(const NavMeshBuildSettings& s) {
@@ -129,13 +136,32 @@ std::string Prepare(const NavMeshGeometry& geometry, const NavMeshBuildSettings&
     rcMarkWalkableTriangles(&context, settings.agentMaxSlope, out.vertices.data(), vertexCount,
                             out.indices.data(), triangleCount, out.areas.data());
 
-    out.triangleBounds.resize(static_cast<std::size_t>(triangleCount) * 4);
+    out.triangleCount = triangleCount;
+    out.boxes = geometry.boxes();
+    for (std::size_t i = 0; i < out.boxes.size(); ++i) {
+        const NavMeshGeometry::Box& box = out.boxes[i];
+        if (!std::isfinite(box.min.x + box.min.y + box.min.z + box.max.x + box.max.y + box.max.z))
+            return fmt::format("box {} is not finite", i);
+    }
+    out.footprints.resize(static_cast<std::size_t>(out.pieceCount()) * 4);
     for (int i = 0; i < 3; ++i) {
         out.boundsMin[i] = INFINITY;
         out.boundsMax[i] = -INFINITY;
     }
+    for (std::size_t i = 0; i < out.boxes.size(); ++i) {
+        const NavMeshGeometry::Box& box = out.boxes[i];
+        float* footprint = &out.footprints[(static_cast<std::size_t>(triangleCount) + i) * 4];
+        footprint[0] = box.min.x;
+        footprint[1] = box.min.z;
+        footprint[2] = box.max.x;
+        footprint[3] = box.max.z;
+        for (int axis = 0; axis < 3; ++axis) {
+            out.boundsMin[axis] = std::min(out.boundsMin[axis], box.min[axis]);
+            out.boundsMax[axis] = std::max(out.boundsMax[axis], box.max[axis]);
+        }
+    }
     for (int t = 0; t < triangleCount; ++t) {
-        float* box = &out.triangleBounds[static_cast<std::size_t>(t) * 4];
+        float* box = &out.footprints[static_cast<std::size_t>(t) * 4];
         box[0] = box[1] = INFINITY;
         box[2] = box[3] = -INFINITY;
         for (int corner = 0; corner < 3; ++corner) {
@@ -187,8 +213,42 @@ struct TileData {
     int size = 0;
 };
 
+// A box is one solid span per cell it covers, its top walkable. Cells it only touches along an
+// edge stay free, so that a wall ending on a cell border does not narrow a door.
+bool RasteriseBox(BuildContext& context, const NavMeshGeometry::Box& box, const rcConfig& config,
+                  rcHeightfield& solid) {
+    constexpr float kEdgeSlack = 1e-3f;  // of a cell
+    const int x0 = std::max(
+        0, static_cast<int>(std::floor((box.min.x - config.bmin[0]) / config.cs + kEdgeSlack)));
+    const int x1 = std::min(
+        config.width - 1,
+        static_cast<int>(std::ceil((box.max.x - config.bmin[0]) / config.cs - kEdgeSlack)) - 1);
+    const int z0 = std::max(
+        0, static_cast<int>(std::floor((box.min.z - config.bmin[2]) / config.cs + kEdgeSlack)));
+    const int z1 = std::min(
+        config.height - 1,
+        static_cast<int>(std::ceil((box.max.z - config.bmin[2]) / config.cs - kEdgeSlack)) - 1);
+    if (x0 > x1 || z0 > z1)
+        return true;
+    const int bottom =
+        std::clamp(static_cast<int>(std::floor((box.min.y - config.bmin[1]) / config.ch)), 0,
+                   RC_SPAN_MAX_HEIGHT - 1);
+    const int top =
+        std::clamp(static_cast<int>(std::ceil((box.max.y - config.bmin[1]) / config.ch)),
+                   bottom + 1, RC_SPAN_MAX_HEIGHT);
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+            if (!rcAddSpan(&context, solid, x, z, static_cast<unsigned short>(bottom),
+                           static_cast<unsigned short>(top), RC_WALKABLE_AREA,
+                           config.walkableClimb))
+                return false;
+        }
+    }
+    return true;
+}
+
 TileData BuildTile(const PreparedGeometry& geometry, const NavMeshBuildSettings& settings,
-                   rcConfig config, int tileX, int tileZ, const std::vector<int>& triangles,
+                   rcConfig config, int tileX, int tileZ, const std::vector<int>& pieces,
                    Failure& failure) {
     const float tileWorld = static_cast<float>(config.tileSize) * config.cs;
     const float border = static_cast<float>(config.borderSize) * config.cs;
@@ -215,14 +275,23 @@ TileData BuildTile(const PreparedGeometry& geometry, const NavMeshBuildSettings&
 
     std::vector<int> tileIndices;
     std::vector<unsigned char> tileAreas;
-    tileIndices.reserve(triangles.size() * 3);
-    tileAreas.reserve(triangles.size());
-    for (int t : triangles) {
-        tileIndices.insert(tileIndices.end(), geometry.indices.begin() + t * 3,
-                           geometry.indices.begin() + t * 3 + 3);
-        tileAreas.push_back(geometry.areas[static_cast<std::size_t>(t)]);
+    tileIndices.reserve(pieces.size() * 3);
+    tileAreas.reserve(pieces.size());
+    for (int piece : pieces) {
+        if (piece >= geometry.triangleCount) {
+            if (!RasteriseBox(
+                    context,
+                    geometry.boxes[static_cast<std::size_t>(piece - geometry.triangleCount)],
+                    config, *solid))
+                return fail(NavMeshBuildStatus::OutOfMemory, "no memory for box spans", context);
+            continue;
+        }
+        tileIndices.insert(tileIndices.end(), geometry.indices.begin() + piece * 3,
+                           geometry.indices.begin() + piece * 3 + 3);
+        tileAreas.push_back(geometry.areas[static_cast<std::size_t>(piece)]);
     }
-    if (!rcRasterizeTriangles(&context, geometry.vertices.data(),
+    if (!tileAreas.empty() &&
+        !rcRasterizeTriangles(&context, geometry.vertices.data(),
                               static_cast<int>(geometry.vertices.size() / 3), tileIndices.data(),
                               tileAreas.data(), static_cast<int>(tileAreas.size()), *solid,
                               config.walkableClimb))
@@ -338,7 +407,8 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshGeometry& geometry) const 
     if (std::string problem = ValidateSettings(settings_); !problem.empty())
         return finish(NavMeshBuildStatus::InvalidSettings, problem);
     if (geometry.empty())
-        return finish(NavMeshBuildStatus::EmptyGeometry, "no triangles to build from");
+        return finish(NavMeshBuildStatus::EmptyGeometry,
+                      "nothing to build from: no triangles or boxes");
     PreparedGeometry prepared;
     if (std::string problem = Prepare(geometry, settings_, prepared); !problem.empty())
         return finish(NavMeshBuildStatus::InvalidGeometry, problem);
@@ -359,12 +429,11 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshGeometry& geometry) const 
             fmt::format("{} x {} tiles are too many; use a larger tile size", tilesX, tilesZ));
     const int polygonBits = 22 - tileBits;
 
-    // Each triangle goes to every tile its footprint (widened by the tile border) touches.
+    // Each piece goes to every tile its footprint (widened by the tile border) touches.
     const float border = static_cast<float>(config.borderSize) * settings_.cellSize;
-    std::vector<std::vector<int>> tileTriangles(static_cast<std::size_t>(tilesX * tilesZ));
-    const int triangleCount = static_cast<int>(prepared.indices.size() / 3);
-    for (int t = 0; t < triangleCount; ++t) {
-        const float* box = &prepared.triangleBounds[static_cast<std::size_t>(t) * 4];
+    std::vector<std::vector<int>> tilePieces(static_cast<std::size_t>(tilesX * tilesZ));
+    for (int t = 0; t < prepared.pieceCount(); ++t) {
+        const float* box = &prepared.footprints[static_cast<std::size_t>(t) * 4];
         auto cellOf = [&](float world, float origin, int limit) {
             return std::clamp(static_cast<int>(std::floor((world - origin) / tileWorld)), 0,
                               limit - 1);
@@ -375,7 +444,7 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshGeometry& geometry) const 
         const int z1 = cellOf(box[3] + border, prepared.boundsMin[2], tilesZ);
         for (int z = z0; z <= z1; ++z) {
             for (int x = x0; x <= x1; ++x)
-                tileTriangles[static_cast<std::size_t>(z * tilesX + x)].push_back(t);
+                tilePieces[static_cast<std::size_t>(z * tilesX + x)].push_back(t);
         }
     }
 
@@ -392,27 +461,57 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshGeometry& geometry) const 
     if (dtStatusFailed(mesh->init(&params)))
         return finish(NavMeshBuildStatus::DetourFailed, "could not initialise the navmesh");
 
-    int builtTiles = 0;
-    for (int z = 0; z < tilesZ; ++z) {
-        for (int x = 0; x < tilesX; ++x) {
-            const auto& triangles = tileTriangles[static_cast<std::size_t>(z * tilesX + x)];
-            if (triangles.empty())
-                continue;
-            Failure failure{NavMeshBuildStatus::Ok, {}};
-            TileData tile = BuildTile(prepared, settings_, config, x, z, triangles, failure);
-            if (failure.status != NavMeshBuildStatus::Ok)
-                return finish(failure.status, failure.message);
-            if (!tile.data)
-                continue;
-            if (dtStatusFailed(
-                    mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                dtFree(tile.data);
-                return finish(NavMeshBuildStatus::DetourFailed,
-                              fmt::format("tile ({}, {}) could not be added", x, z));
-            }
-            ++builtTiles;
+    // Tiles are built in any order on the workers and added in tile order, so the mesh is the
+    // same whatever the thread count.
+    const int tileCount = tilesX * tilesZ;
+    std::vector<TileData> tiles(static_cast<std::size_t>(tileCount));
+    std::vector<Failure> failures(static_cast<std::size_t>(tileCount),
+                                  Failure{NavMeshBuildStatus::Ok, {}});
+    std::atomic<int> nextTile{0};
+    auto work = [&] {
+        for (int i = nextTile++; i < tileCount; i = nextTile++) {
+            const auto& pieces = tilePieces[static_cast<std::size_t>(i)];
+            if (!pieces.empty())
+                tiles[static_cast<std::size_t>(i)] =
+                    BuildTile(prepared, settings_, config, i % tilesX, i / tilesX, pieces,
+                              failures[static_cast<std::size_t>(i)]);
         }
+    };
+    int threads = settings_.buildThreads > 0
+                      ? settings_.buildThreads
+                      : std::min(8, static_cast<int>(std::thread::hardware_concurrency()));
+    threads = std::clamp(threads, 1, tileCount);
+    {
+        std::vector<std::jthread> workers;
+        for (int i = 1; i < threads; ++i)
+            workers.emplace_back(work);
+        work();
     }
+
+    int builtTiles = 0;
+    Failure firstFailure{NavMeshBuildStatus::Ok, {}};
+    for (int i = 0; i < tileCount; ++i) {
+        TileData& tile = tiles[static_cast<std::size_t>(i)];
+        if (firstFailure.status == NavMeshBuildStatus::Ok &&
+            failures[static_cast<std::size_t>(i)].status != NavMeshBuildStatus::Ok)
+            firstFailure = failures[static_cast<std::size_t>(i)];
+        if (!tile.data)
+            continue;
+        if (firstFailure.status != NavMeshBuildStatus::Ok) {
+            dtFree(tile.data);
+            continue;
+        }
+        if (dtStatusFailed(mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(tile.data);
+            firstFailure = {
+                NavMeshBuildStatus::DetourFailed,
+                fmt::format("tile ({}, {}) could not be added", i % tilesX, i / tilesX)};
+            continue;
+        }
+        ++builtTiles;
+    }
+    if (firstFailure.status != NavMeshBuildStatus::Ok)
+        return finish(firstFailure.status, firstFailure.message);
     if (builtTiles == 0)
         return finish(NavMeshBuildStatus::NoWalkableSurface,
                       "no ground wide and high enough for the agent");

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-// Turns a level's solid geometry into a tiled Detour navmesh with Recast. Tiles keep each
-// voxel grid small, so a large house builds quickly; the result says whether it worked and why
-// not.
+// Turns a level's solid geometry into a tiled Detour navmesh with Recast. Tiles are voxelised
+// side by side on worker threads that are joined before Build returns, so a large house loads
+// quickly; the result says whether it worked and why not.
 class NavMeshBuilder {
 public:
     explicit NavMeshBuilder(NavMeshBuildSettings settings = {}) : settings_(settings) {}

@@ -16,16 +16,7 @@ void NavMeshGeometry::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm:
 }
 
 void NavMeshGeometry::AddBox(const glm::vec3& min, const glm::vec3& max) {
-    const glm::vec3 p000{min.x, min.y, min.z}, p100{max.x, min.y, min.z};
-    const glm::vec3 p010{min.x, max.y, min.z}, p110{max.x, max.y, min.z};
-    const glm::vec3 p001{min.x, min.y, max.z}, p101{max.x, min.y, max.z};
-    const glm::vec3 p011{min.x, max.y, max.z}, p111{max.x, max.y, max.z};
-    AddQuad(p010, p011, p111, p110);  // top, normal +Y
-    AddQuad(p000, p100, p101, p001);  // bottom, normal -Y
-    AddQuad(p000, p010, p110, p100);  // -Z
-    AddQuad(p001, p101, p111, p011);  // +Z
-    AddQuad(p000, p001, p011, p010);  // -X
-    AddQuad(p100, p110, p111, p101);  // +X
+    boxes_.push_back({glm::min(min, max), glm::max(min, max)});
 }
 
 void NavMeshGeometry::AddRamp(const glm::vec3& bottom, const glm::vec3& top, float width) {
@@ -43,6 +34,7 @@ void NavMeshGeometry::Append(const NavMeshGeometry& other) {
     vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
     for (int index : other.indices_)
         indices_.push_back(index + offset);
+    boxes_.insert(boxes_.end(), other.boxes_.begin(), other.boxes_.end());
 }
 
 }  // namespace engine

@@ -29,62 +29,82 @@ struct BrokenInput {
     const char* messagePart;
 };
 
+// A 4 x 4 m floor as two triangles, and one as a box.
 NavMeshGeometry Floor() {
+    NavMeshGeometry geometry;
+    geometry.AddQuad({0, 0, 0}, {0, 0, 4}, {4, 0, 4}, {4, 0, 0});
+    return geometry;
+}
+NavMeshGeometry BoxFloor() {
     NavMeshGeometry geometry;
     geometry.AddBox({0.0f, -0.2f, 0.0f}, {4.0f, 0.0f, 4.0f});
     return geometry;
 }
 
 std::vector<BrokenInput> BrokenInputs() {
+    using Status = NavMeshBuildStatus;
     std::vector<BrokenInput> cases;
-    cases.push_back({"nothing", {}, {}, NavMeshBuildStatus::EmptyGeometry, "no triangles"});
+    cases.push_back({"nothing", {}, {}, Status::EmptyGeometry, "nothing to build"});
 
     NavMeshGeometry outOfRange = Floor();
     outOfRange.mutableIndices().insert(outOfRange.mutableIndices().end(), {0, 1, 99});
     cases.push_back({"index past the vertices",
                      outOfRange,
                      {},
-                     NavMeshBuildStatus::InvalidGeometry,
-                     "triangle 12"});
+                     Status::InvalidGeometry,
+                     "index 2 of triangle 2 is 99"});
 
     NavMeshGeometry ragged = Floor();
     ragged.mutableIndices().push_back(0);
     cases.push_back({"indices not in threes",
                      ragged,
                      {},
-                     NavMeshBuildStatus::InvalidGeometry,
+                     Status::InvalidGeometry,
                      "whole number of triangles"});
 
     NavMeshGeometry notFinite = Floor();
     notFinite.mutableVertices()[3].y = std::numeric_limits<float>::quiet_NaN();
-    cases.push_back({"NaN vertex", notFinite, {}, NavMeshBuildStatus::InvalidGeometry, "vertex 3"});
+    cases.push_back({"NaN vertex", notFinite, {}, Status::InvalidGeometry, "vertex 3"});
+
+    NavMeshGeometry infiniteBox = BoxFloor();
+    infiniteBox.AddBox({0, 0, 0}, {1, std::numeric_limits<float>::infinity(), 1});
+    cases.push_back({"infinite box", infiniteBox, {}, Status::InvalidGeometry, "box 1"});
 
     NavMeshBuildSettings noCells;
     noCells.cellSize = 0.0f;
-    cases.push_back(
-        {"zero cell size", Floor(), noCells, NavMeshBuildStatus::InvalidSettings, "cell size"});
+    cases.push_back({"zero cell size", Floor(), noCells, Status::InvalidSettings, "cell size"});
 
     NavMeshBuildSettings vertical;
     vertical.agentMaxSlope = 90.0f;
-    cases.push_back(
-        {"slope of 90", Floor(), vertical, NavMeshBuildStatus::InvalidSettings, "slope"});
+    cases.push_back({"slope of 90", Floor(), vertical, Status::InvalidSettings, "slope"});
 
     NavMeshGeometry wallsOnly;
     wallsOnly.AddQuad({0, 0, 0}, {0, 3, 0}, {4, 3, 0}, {4, 0, 0});
-    cases.push_back(
-        {"only a wall", wallsOnly, {}, NavMeshBuildStatus::NoWalkableSurface, "no ground"});
+    cases.push_back({"only a wall", wallsOnly, {}, Status::NoWalkableSurface, "no ground"});
 
-    NavMeshGeometry lowCeiling = Floor();  // headroom 1.2 m, under the agent's 1.8 m
+    NavMeshGeometry lowCeiling = BoxFloor();  // headroom 1.2 m, under the agent's 1.8 m
     lowCeiling.AddQuad({-1.0f, 1.2f, -1.0f}, {5.0f, 1.2f, -1.0f}, {5.0f, 1.2f, 5.0f},
                        {-1.0f, 1.2f, 5.0f});  // facing down, so not ground itself
-    cases.push_back(
-        {"ceiling too low", lowCeiling, {}, NavMeshBuildStatus::NoWalkableSurface, "no ground"});
+    cases.push_back({"ceiling too low", lowCeiling, {}, Status::NoWalkableSurface, "no ground"});
 
     NavMeshGeometry upsideDown;
     upsideDown.AddQuad({0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4});  // normal points down
-    cases.push_back(
-        {"floor facing down", upsideDown, {}, NavMeshBuildStatus::NoWalkableSurface, "no ground"});
+    cases.push_back({"floor facing down", upsideDown, {}, Status::NoWalkableSurface, "no ground"});
     return cases;
+}
+
+// Both kinds of floor are ground at their top.
+TEST(NavMeshBuilderTest, TrianglesAndBoxesAreGroundAtTheirTop) {
+    for (const NavMeshGeometry& floor : {Floor(), BoxFloor()}) {
+        const NavMeshBuildResult result = NavMeshBuilder().Build(floor);
+        ASSERT_TRUE(result.ok()) << result.message;
+        const NavMeshHit hit = NavMeshQuery(*result.data.mesh()).SamplePosition({2, 0.5f, 2}, 1.0f);
+        ASSERT_TRUE(hit.hit);
+        EXPECT_NEAR(hit.position.y, 0.0f, 0.06f);
+        // The agent radius keeps the mesh 0.3 m in from the edge.
+        EXPECT_FALSE(NavMeshQuery(*result.data.mesh()).Raycast({2, 0, 2}, {2, 0, 3.5f}).hit);
+        EXPECT_TRUE(NavMeshQuery(*result.data.mesh()).Raycast({2, 0, 2}, {2, 0, 3.95f}).hit);
+    }
 }
 
 TEST(NavMeshBuilderTest, RefusesBadInputWithAReason) {
