@@ -136,6 +136,24 @@ void EventSystem::PointerUp(int pointerId, const glm::vec2& position) {
         target->OnPointerClick(press.event);
 }
 
+void EventSystem::PointerCancel(int pointerId) {
+    auto found = presses_.find(pointerId);
+    if (found == presses_.end())
+        return;
+    Press press = found->second;
+    presses_.erase(found);
+    if (TouchPad* pad = press.pad.Get()) {
+        pad->End(press.event);
+        return;
+    }
+    if (press.dragging) {
+        if (UiBehaviour* drag = press.dragTarget.Get())
+            drag->OnEndDrag(press.event);
+    }
+    if (UiBehaviour* target = press.pressTarget.Get())
+        target->OnPointerUp(press.event);
+}
+
 void EventSystem::SetSelected(Selectable* selectable) {
     selected_ = selectable;
 }
@@ -166,6 +184,13 @@ bool EventSystem::Submit() {
     if (!current || !current->IsInteractable())
         return false;
     current->OnSubmit();
+    return true;
+}
+
+bool EventSystem::Cancel() {
+    if (onCancel.listenerCount() == 0)
+        return false;
+    onCancel.Invoke();
     return true;
 }
 

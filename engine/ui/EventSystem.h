@@ -7,6 +7,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvent.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ public:
     void PointerDown(int pointerId, const glm::vec2& position);
     void PointerMove(int pointerId, const glm::vec2& position);
     void PointerUp(int pointerId, const glm::vec2& position);
+    // The system took the finger away (a gesture, a lost window): drags end, nothing is clicked.
+    void PointerCancel(int pointerId);
     // Whether a tap at this point lands on the interface rather than on the world.
     bool IsPointerOverUI(const glm::vec2& position) const;
     // Whether this pointer went down on the interface and is still held.
@@ -37,6 +40,9 @@ public:
     void SetSelected(Selectable* selectable);
     bool Navigate(MoveDirection direction);  // true when something moved or changed
     bool Submit();                           // true when a selected control took it
+    // The back key: whoever listens (an open dialog, a menu page) closes or steps back.
+    UiEvent<> onCancel;
+    bool Cancel();  // true when someone listened
 
     // Touch controls show in touch mode and hide with mouse and keyboard.
     bool touchMode() const { return touchMode_; }

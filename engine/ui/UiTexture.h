@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,6 +11,12 @@ namespace engine {
 
 enum class UiTextureFormat { Alpha8, Rgba8 };
 
+// Tells textures apart even when a freed one's address is reused by a new one.
+inline std::uint64_t NextUiTextureSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
 // Pixels a draw command samples. The GL pass uploads a texture again when its version changes
 // (a font atlas grows as new glyphs are needed).
 struct UiTexture {
@@ -18,6 +25,7 @@ struct UiTexture {
     UiTextureFormat format = UiTextureFormat::Rgba8;
     std::vector<std::uint8_t> pixels;  ///< rows from the top
     std::uint64_t version = 1;
+    std::uint64_t serial = NextUiTextureSerial();
 };
 
 // A region of a texture drawn by an image. Uvs run from the texture's top-left.
