@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Ref.h"
+#include "engine/input/InputMap.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Ray.h"
+#include "engine/ui/Image.h"
+#include "game/core/CustomSingleton.h"
+
+namespace game {
+
+// Turns taps into interactions: each frame the first finger that lands on a nearby object of
+// the "Interactable" layer calls that object's TryInteract. On the desktop a click or the
+// interact key lands such a finger under the crosshair, so both paths meet here.
+//
+// Also the game's door to the input map: binding handlers to actions and asking for presses.
+class InteractionManager : public CustomSingleton<InteractionManager> {
+public:
+    static constexpr float kTapRadius = 0.05f;  ///< thickness of the tap's sphere cast [m]
+    static constexpr float kTapReach = 1.7f;    ///< farthest tappable object [m]
+    static constexpr float kTapGuard = 0.25f;   ///< taps closer together than this count once [s]
+    static constexpr const char* kBlockerTag = "InteractableBlocker";
+
+    engine::LayerMask layerMask;  ///< "Interactable" alone, set at start
+    engine::Ref<engine::Image> interactLabel;
+    engine::RaycastHit hit;  ///< of the last tap test
+    engine::Ray ray;         ///< of the last tap test
+    engine::Ref<engine::Camera> mainCamera;
+    bool isInputOn = true;         ///< follows INPUT_ON / INPUT_OFF
+    float lastInteraction = 0.0f;  ///< game time of the last accepted tap [s]
+
+    // input helpers
+    static constexpr int InputPlayer = 0;  ///< the one player every helper acts on
+    using HandlerKey = engine::InputMap::HandlerKey;
+
+    // Binds `handler` to the just-pressed event of an action; binding again replaces it.
+    static void SetActionMapping(HandlerKey owner, std::function<void()> handler, int actionId);
+    static void RemoveActionMapping(HandlerKey owner, int actionId);
+    static bool GetButtonDown(int actionId);
+    static bool GetNegativeButtonDown(int actionId);
+    // Accept or Decline went down this frame.
+    static bool DismissDialogButtonPressed();
+    // Every map off, then the maps of one category on (InputCategory ids).
+    static void ActivateInputCategory(int categoryId);
+
+    void InputOn() { isInputOn = true; }
+    void InputOff() { isInputOn = false; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    // True when this touch decided the frame.
+    bool TapAt(const glm::vec2& screenPosition);
+};
+
+}  // namespace game
