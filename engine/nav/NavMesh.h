@@ -26,7 +26,8 @@ public:
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
 
-    // The current runtime's navigation; added to the runtime on first use.
+    // The current runtime's navigation; added to the runtime on first use. Call it once at
+    // start-up, so that it is not added while the runtime is stepping its systems.
     static NavMesh& Current();
     static bool Exists() { return current_ != nullptr; }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -471,10 +472,18 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshGeometry& geometry) const 
     auto work = [&] {
         for (int i = nextTile++; i < tileCount; i = nextTile++) {
             const auto& pieces = tilePieces[static_cast<std::size_t>(i)];
-            if (!pieces.empty())
+            if (pieces.empty())
+                continue;
+            // An exception must not leave a worker thread: it would end the game.
+            try {
                 tiles[static_cast<std::size_t>(i)] =
                     BuildTile(prepared, settings_, config, i % tilesX, i / tilesX, pieces,
                               failures[static_cast<std::size_t>(i)]);
+            } catch (const std::bad_alloc&) {
+                failures[static_cast<std::size_t>(i)] = {
+                    NavMeshBuildStatus::OutOfMemory,
+                    fmt::format("tile ({}, {}): out of memory", i % tilesX, i / tilesX)};
+            }
         }
     };
     int threads = settings_.buildThreads > 0
