@@ -12,6 +12,14 @@
 
 namespace game {
 
+namespace {
+
+// A level is a few kilobytes of text; anything far larger is the wrong file, refused unread so it
+// cannot fill the memory.
+constexpr std::uintmax_t kMaxLevelFileBytes = 4u << 20;  ///< [bytes]
+
+}  // namespace
+
 LevelLoadResult LoadLevelText(std::string_view text, const std::string& file) {
     LevelLoadResult result;
     auto level = std::make_shared<LevelData>(LevelParser::Parse(text, file, result.errors));
@@ -40,6 +48,16 @@ LevelLoadResult LoadLevelFile(const std::filesystem::path& path) {
     if (!in) {
         LevelLoadResult result;
         result.errors.push_back({path.string(), 0, 0, "cannot open the level file"});
+        return result;
+    }
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size > kMaxLevelFileBytes) {
+        LevelLoadResult result;
+        result.errors.push_back({path.string(), 0, 0,
+                                 "the level file is " + std::to_string(size) +
+                                     " bytes, more than the " + std::to_string(kMaxLevelFileBytes) +
+                                     " a level may have"});
         return result;
     }
     std::ostringstream text;
