@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputBindingsFile.h"
 #include "engine/input/InputSystem.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
@@ -61,6 +62,7 @@ void InstallEngineSystems(engine::Runtime& runtime, const GameEnvironment& envir
     // A broken file is already logged and replaced by the defaults.
     runtime.AddSystem(std::make_unique<engine::InputSystem>(std::move(bindings.bindings)));
     engine::PhysicsWorld::Current();
+    engine::NavMesh::Current();
     engine::Tweener::Instance();
     engine::AudioManager::SetSoundsDirectory(environment.contentDirectory / "sounds");
     engine::AudioManager::Current();
