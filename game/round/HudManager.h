@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace game {
+
+// The HUD canvas waits switched off in the level until the round's components exist.
+class HudManager : public engine::Component {
+public:
+    engine::Ref<engine::Canvas> canvas;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace game
