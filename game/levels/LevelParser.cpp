@@ -427,18 +427,19 @@ private:
         data_.objects.push_back(std::move(object));
     }
 
-    // Moves the placement words out of the settings.
+    // Moves the placement words out of the settings. A legend symbol with a bad number was
+    // reported where it was defined but is still drawn, so a bad number is skipped here.
     static void Place(const LevelKind& kind, LevelObject& object) {
         object.height = kind.defaultHeight;
         if (auto h = object.settings.find("h"); h != object.settings.end()) {
-            object.height = *ToNumber(h->second);
+            object.height = ToNumber(h->second).value_or(kind.defaultHeight);
             object.settings.erase(h);
         }
         if (auto facing = object.settings.find("facing"); facing != object.settings.end()) {
             if (facing->second == "auto")
                 object.faceAwayFromWall = true;
             else
-                object.facing = *ToNumber(facing->second);
+                object.facing = ToNumber(facing->second).value_or(object.facing);
             object.settings.erase(facing);
         }
         if (auto name = object.settings.find("name"); name != object.settings.end()) {

@@ -206,7 +206,8 @@ private:
             }
             case KindBuilder::Parts:
                 if (kind.name == "PortraitsWardrobe")
-                    models_.Point(root, "wardrobeEnd", {object.GetFloat("slide", 1.2f), 0.0f, 0.0f});
+                    models_.Point(root, "wardrobeEnd",
+                                  {object.GetFloat("slide", 1.2f), 0.0f, 0.0f});
                 break;
             case KindBuilder::Rats:
                 for (int i = 0; i < 3; ++i) {

@@ -66,8 +66,7 @@ class LevelParserErrors : public testing::TestWithParam<BadLevel> {};
 
 TEST_P(LevelParserErrors, NameFileLineColumnAndWhatIsWrong) {
     const BadLevel& bad = GetParam();
-    const LevelLoadResult result =
-        LoadLevelText(Edit(kTiny, bad.find, bad.replace), "tiny.level");
+    const LevelLoadResult result = LoadLevelText(Edit(kTiny, bad.find, bad.replace), "tiny.level");
     EXPECT_FALSE(result.ok());
     const auto found =
         std::find_if(result.errors.begin(), result.errors.end(), [&](const LevelError& error) {
@@ -77,8 +76,8 @@ TEST_P(LevelParserErrors, NameFileLineColumnAndWhatIsWrong) {
     std::string all;
     for (const LevelError& error : result.errors)
         all += "\n  " + error.ToString();
-    ASSERT_NE(found, result.errors.end()) << "expected " << bad.line << ":" << bad.column << " "
-                                          << bad.message << ", got:" << all;
+    ASSERT_NE(found, result.errors.end())
+        << "expected " << bad.line << ":" << bad.column << " " << bad.message << ", got:" << all;
     EXPECT_EQ(found->file, "tiny.level");
 }
 
