@@ -1,7 +1,9 @@
 #include "game/levels/LevelLoader.h"
 
 #include <cctype>
+#include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/nav/NavMeshData.h"
@@ -18,10 +20,37 @@ namespace {
 // cannot fill the memory.
 constexpr std::uintmax_t kMaxLevelFileBytes = 4u << 20;  ///< [bytes]
 
+// The first control byte that has no place in a text file (a sound or an image saved under the
+// wrong name), so it is reported by position instead of being echoed into the messages.
+std::optional<LevelError> FindBinaryByte(std::string_view text, const std::string& file) {
+    int line = 1;
+    int column = 1;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n' && c != '\r' && c != '\t') || byte == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02X", byte);
+            return LevelError{file, line, column,
+                              std::string("the level file is not text (byte ") + hex + ")"};
+        }
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 LevelLoadResult LoadLevelText(std::string_view text, const std::string& file) {
     LevelLoadResult result;
+    if (auto binary = FindBinaryByte(text, file)) {
+        result.errors.push_back(std::move(*binary));
+        return result;
+    }
     auto level = std::make_shared<LevelData>(LevelParser::Parse(text, file, result.errors));
     if (!result.errors.empty())
         return result;

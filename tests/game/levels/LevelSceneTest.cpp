@@ -1,6 +1,10 @@
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +24,7 @@
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelObjectSettings.h"
+#include "game/levels/LevelScene.h"
 #include "game/levels/LevelSceneBuilder.h"
 
 namespace game {
@@ -173,8 +178,8 @@ TEST_F(MansionScene, WallsAndFloorsAreSolidOnTheirLayer) {
     ASSERT_TRUE(floor.has_value());
     EXPECT_NEAR(floor->point.y, 0.0f, 1e-3f);
     // The exit wall stands behind the start.
-    const auto wall = engine::Physics::Raycast(chest, {0.0f, 0.0f, -1.0f}, 5.0f,
-                                               engine::LayerMask::GetMask({"Walls", "Interactable"}));
+    const auto wall = engine::Physics::Raycast(
+        chest, {0.0f, 0.0f, -1.0f}, 5.0f, engine::LayerMask::GetMask({"Walls", "Interactable"}));
     ASSERT_TRUE(wall.has_value());
     EXPECT_LT(wall->distance, 1.0f);
 
@@ -197,11 +202,10 @@ TEST(LevelBehaviours, ARegisteredBehaviourGoesOnEveryObjectOfItsKind) {
     LevelLoadResult result = LoadLevelFile(LevelFilePath(NOKTHAR_CONTENT_DIR, "School"));
     ASSERT_TRUE(result.ok());
     std::shared_ptr<LevelData> level = result.level;
-    LevelBehaviours::Register("BreakLessonClock",
-                              [](GameObject& object, const LevelObject& source) {
-                                  object.AddComponent<TaggedBehaviour>().floorSeen =
-                                      std::to_string(source.floor);
-                              });
+    LevelBehaviours::Register(
+        "BreakLessonClock", [](GameObject& object, const LevelObject& source) {
+            object.AddComponent<TaggedBehaviour>().floorSeen = std::to_string(source.floor);
+        });
     runtime.scenes().Register(
         {"School", [level](engine::Scene& scene) { BuildLevelScene(scene, *level); }});
     engine::Scene* scene = runtime.scenes().LoadSceneNow("School");
@@ -224,6 +228,36 @@ TEST(LevelBehaviours, ARegisteredBehaviourGoesOnEveryObjectOfItsKind) {
     for (const auto& object : scene->objects())
         classroomDoors += object->name().rfind("ClassroomDoor_", 0) == 0;
     EXPECT_GE(classroomDoors, 3);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(LevelSceneDefinition, PreparesTheFileAndBuildsTheLevel) {
+    engine::Runtime runtime;
+    runtime.scenes().Register(LevelSceneDefinition("Hospital", NOKTHAR_CONTENT_DIR));
+    auto load = runtime.scenes().LoadSceneAsync("Hospital");
+    for (int frame = 0; frame < 20 && !load->isDone(); ++frame)
+        runtime.StepFrames(1);
+    ASSERT_TRUE(load->isDone());
+    EXPECT_NE(engine::GameObject::FindWithTag("Player"), nullptr);
+    EXPECT_TRUE(engine::NavMesh::Current().isLoaded());
+}
+
+TEST(LevelSceneDefinition, ALevelThatFailsTheCheckLeavesTheSceneEmpty) {
+    const std::filesystem::path content = std::filesystem::temp_directory_path() /
+                                          ("nokthar-level-scene-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(content / "levels");
+    std::ofstream(content / "levels" / "broken.level") << "level Broken\ncell zero\n";
+    engine::Runtime runtime;
+    runtime.scenes().Register(LevelSceneDefinition("Broken", content));
+    engine::Scene* scene = runtime.scenes().LoadSceneNow("Broken");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->objectCount(), 0u);
+    std::filesystem::remove_all(content);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "game/levels/LevelScene.h"
+
+#include <memory>
+
+#include <spdlog/spdlog.h>
+
+#include "game/levels/LevelLoader.h"
+#include "game/levels/LevelSceneBuilder.h"
+
+namespace game {
+
+engine::SceneDefinition LevelSceneDefinition(const std::string& sceneName,
+                                             const std::filesystem::path& contentDirectory) {
+    const std::filesystem::path file = LevelFilePath(contentDirectory, sceneName);
+    // Filled by prepare, taken by build: each load reads the file afresh.
+    auto prepared = std::make_shared<std::shared_ptr<LevelData>>();
+    auto prepare = [file, prepared] {
+        LevelLoadResult result = LoadLevelFile(file);
+        for (const LevelError& error : result.errors)
+            spdlog::error("{}", error.ToString());
+        *prepared = std::move(result.level);
+    };
+    auto build = [file, prepared, prepare](engine::Scene& scene) {
+        if (!*prepared)
+            prepare();
+        if (!*prepared) {
+            spdlog::error("{}: the level scene stays empty", file.string());
+            return;
+        }
+        const std::shared_ptr<LevelData> level = std::move(*prepared);
+        BuildLevelScene(scene, *level);
+    };
+    return {sceneName, build, prepare};
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/SceneManager.h"
+
+namespace game {
+
+// A level scene for the scene registry: its prepare step reads and checks the level file (and
+// builds the navmesh) while a loading screen shows progress; its build step makes the objects.
+// A file that fails the check is logged line by line and leaves the scene empty.
+engine::SceneDefinition LevelSceneDefinition(const std::string& sceneName,
+                                             const std::filesystem::path& contentDirectory);
+
+}  // namespace game
