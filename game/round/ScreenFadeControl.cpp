@@ -6,6 +6,11 @@
 
 namespace game {
 
+void ScreenFadeControl::Use(std::shared_ptr<engine::Material> material) {
+    fadeMaterial = std::move(material);
+    Apply();
+}
+
 void ScreenFadeControl::OnEnable() {
     camera_ = gameObject().GetComponent<engine::Camera>();
     Apply();

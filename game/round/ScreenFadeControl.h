@@ -18,6 +18,9 @@ class ScreenFadeControl : public engine::Component {
 public:
     std::shared_ptr<engine::Material> fadeMaterial;  ///< the fader's; its colour carries the alpha
 
+    // Takes the fader's material and covers the camera with it from this frame on.
+    void Use(std::shared_ptr<engine::Material> material);
+
 protected:
     void OnEnable() override;
     void LateUpdate() override;

@@ -76,7 +76,7 @@ void ScreenFader::AddControls() {
         if (camera->gameObject().scene() != gameObject().scene())
             continue;
         auto& control = camera->gameObject().AddComponent<ScreenFadeControl>();
-        control.fadeMaterial = fadeMaterial;
+        control.Use(fadeMaterial);
         fadeControls.emplace_back(&control);
     }
 }
