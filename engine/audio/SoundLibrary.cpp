@@ -69,6 +69,9 @@ std::vector<std::string> SoundLibrary::ApplySettings(const std::filesystem::path
     } catch (const nlohmann::json::parse_error& parseError) {
         return {file + ":" + std::to_string(LineOfOffset(text, parseError.byte)) +
                 ": not valid JSON (" + parseError.what() + ")"};
+    } catch (const nlohmann::json::exception& badValue) {
+        // a number too large for a double, and the like
+        return {file + ": not valid JSON (" + badValue.what() + ")"};
     }
     if (!root.is_object())
         return {file + ": expected an object of group settings"};

@@ -205,6 +205,9 @@ InputBindingsFile::Result Refuse(const std::string& sourceName, const std::strin
     return result;
 }
 
+// Bindings are a few kilobytes; a far larger file is the wrong one and is not read.
+constexpr std::uintmax_t kMaxBindingsFileBytes = 1u << 20;  ///< [bytes]
+
 }  // namespace
 
 const InputActionDefinition* InputBindings::FindAction(int id) const {
@@ -219,6 +222,12 @@ InputBindingsFile::Result InputBindingsFile::Load(const std::filesystem::path& p
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return Refuse(path.string(), "cannot open the file");
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size > kMaxBindingsFileBytes)
+        return Refuse(path.string(), "the file is " + std::to_string(size) +
+                                         " bytes, more than the " +
+                                         std::to_string(kMaxBindingsFileBytes) + " it may have");
     std::ostringstream text;
     text << in.rdbuf();
     return Parse(text.str(), path.string());
@@ -229,7 +238,7 @@ InputBindingsFile::Result InputBindingsFile::Parse(std::string_view text,
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         // nlohmann's message carries the line and column of the fault.
         return Refuse(sourceName, error.what());
     }

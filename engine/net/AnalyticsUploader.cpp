@@ -70,7 +70,7 @@ void AnalyticsUploader::PostNextBatch(double nowSeconds) {
     for (const std::string& line : batch.lines) {
         try {
             events.push_back(nlohmann::json::parse(line));
-        } catch (const nlohmann::json::parse_error&) {
+        } catch (const nlohmann::json::exception&) {
             spdlog::warn("{}: damaged event line skipped", log_.file().string());
         }
     }

@@ -9,7 +9,7 @@ std::optional<RemoteDocument::Values> RemoteDocument::Parse(std::string_view tex
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& parseError) {
+    } catch (const nlohmann::json::exception& parseError) {
         error = parseError.what();
         return std::nullopt;
     }

@@ -75,6 +75,9 @@ private:
     std::set<std::string, std::less<>> known_;
 };
 
+// The settings are a few lines; a far larger file is the wrong one and is not read.
+constexpr std::uintmax_t kMaxSettingsFileBytes = 1u << 20;  ///< [bytes]
+
 }  // namespace
 
 Settings Settings::Defaults(const std::filesystem::path& contentDirectory) {
@@ -92,10 +95,19 @@ Settings Settings::Load(const std::filesystem::path& dataDirectory,
     std::ifstream in(path);
     if (!in)
         return settings;
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size > kMaxSettingsFileBytes) {
+        spdlog::error(
+            "{}: the file is {} bytes, more than the {} it may have; using the built-in "
+            "settings",
+            path.string(), size, kMaxSettingsFileBytes);
+        return settings;
+    }
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
         spdlog::error("{}: {}; using the built-in settings", path.string(), error.what());
         return settings;
     }
