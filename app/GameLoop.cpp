@@ -14,6 +14,7 @@
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/gl/UiGlPass.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -62,7 +63,8 @@ int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOp
     engine::EventPump events(&window);
     if (auto* input = runtime.GetSystem<engine::InputSystem>())
         input->SetEventSource(&events);
-    runtime.AddSystem(std::make_unique<engine::gl::GlRenderer>(window));
+    auto& renderer = runtime.AddSystem(std::make_unique<engine::gl::GlRenderer>(window));
+    engine::gl::UiGlPass::AttachTo(renderer);  // the interface over every camera
     PrintSceneLoads(runtime);
     game::LoadFirstScene();
 

@@ -15,6 +15,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/UiInputSystem.h"
 #include "game/core/MessageTablesCleaner.h"
 #include "game/core/MyScenes.h"
 #include "game/services/LevelLoadedCustomEvent.h"
@@ -61,6 +62,7 @@ void InstallEngineSystems(engine::Runtime& runtime, const GameEnvironment& envir
         engine::InputBindingsFile::Load(environment.contentDirectory / "input" / "bindings.json");
     // A broken file is already logged and replaced by the defaults.
     runtime.AddSystem(std::make_unique<engine::InputSystem>(std::move(bindings.bindings)));
+    engine::UiInputSystem::Install(runtime);  // right after input: taps on controls stay there
     engine::PhysicsWorld::Current();
     engine::NavMesh::Current();
     engine::Tweener::Instance();
