@@ -436,9 +436,8 @@ private:
             object.settings.erase(h);
         }
         if (auto facing = object.settings.find("facing"); facing != object.settings.end()) {
-            if (facing->second == "auto")
-                object.faceAwayFromWall = true;
-            else
+            object.faceAwayFromWall = facing->second == "auto";
+            if (!object.faceAwayFromWall)
                 object.facing = ToNumber(facing->second).value_or(object.facing);
             object.settings.erase(facing);
         }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -221,6 +222,30 @@ TEST(LevelStairs, AFloorOverTheStairsIsRefused) {
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors[0].message.find("must be left open"), std::string::npos)
         << errors[0].ToString();
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Where an object faces: a legend symbol turns its back to the wall beside it unless told.
+TEST(LevelFacing, LegendObjectsBackOntoTheirWallUnlessTold) {
+    std::string text = Edit(kTiny, "n Node\n", "n Node\nc Cupboard\nw Wardrobe facing=90\n");
+    text = Edit(text, "#...#.n.#", "#c..#.n.#");
+    text = Edit(text, "#...#..$#", "#...#.w$#");
+    const LevelLoadResult result = LoadLevelText(text, "tiny.level");
+    for (const LevelError& error : result.errors)
+        ADD_FAILURE() << error.ToString();
+    ASSERT_TRUE(result.ok());
+    std::map<std::string, float> facing;
+    for (const LevelObject& object : result.level->objects)
+        facing[object.kind] = object.facing;
+    EXPECT_FLOAT_EQ(facing["Cupboard"], 180.0f) << "wall to the north: faces south";
+    EXPECT_FLOAT_EQ(facing["Wardrobe"], 90.0f);
+    EXPECT_FLOAT_EQ(facing["Door"], 90.0f) << "walls north and south: swings across east-west";
+    EXPECT_FLOAT_EQ(facing["ExitDoor"], 0.0f) << "opens onto the floor to its north";
 }
 
 }  // namespace
