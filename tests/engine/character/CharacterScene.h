@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         engine::Layers::ResetToDefaults();
         engine::Input::Reset();
-        input = &runtime.AddSystem(std::make_unique<engine::InputSystem>());
+        inputSystem = &runtime.AddSystem(std::make_unique<engine::InputSystem>());
     }
     void TearDown() override {
         engine::Input::Reset();
@@ -55,7 +55,7 @@ protected:
     }
 
     engine::Runtime runtime;
-    engine::InputSystem* input = nullptr;
+    engine::InputSystem* inputSystem = nullptr;
 };
 
 // Action ids of the game's input table.
