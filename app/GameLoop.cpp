@@ -15,6 +15,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/gl/UiGlPass.h"
+#include "game/core/GameState.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -42,10 +43,43 @@ bool BudgetLeft(int budget, int frame) {
     return budget < 0 || frame < budget;
 }
 
+template <typename Enum>
+Enum Parse(const std::string& name, std::initializer_list<Enum> values) {
+    for (Enum value : values) {
+        if (game::ToString(value) == name)
+            return value;
+    }
+    return *values.begin();  // the command line already refused unknown names
+}
+
+// --level and friends: the round choice the level chooser would have written.
+void ApplyRoundChoice(const LaunchOptions& options) {
+    using namespace game;
+    GameState::level = Parse(options.level, {Level::Mansion, Level::Hospital, Level::School});
+    GameState::enemy =
+        Parse(options.enemy, {Enemy::Krasue, Enemy::Charlie, Enemy::Dog, Enemy::Custom,
+                              Enemy::Sandbox, Enemy::Double, Enemy::Witch});
+    GameState::mode =
+        Parse(options.mode, {Mode::STANDARD, Mode::ENDLESS, Mode::HALLOWEEN, Mode::PIXEL});
+    GameState::difficulty =
+        Parse(options.difficulty, {Difficulty::Casual, Difficulty::Easy, Difficulty::Normal,
+                                   Difficulty::Hard, Difficulty::Nightmare});
+    GameState::expertMode = true;  // chosen freely, as in the free level chooser
+}
+
+void OpenFirstScene(const LaunchOptions& options) {
+    if (options.level.empty()) {
+        game::LoadFirstScene();
+        return;
+    }
+    ApplyRoundChoice(options);
+    game::StartRoundNow();
+}
+
 // Headless: a fixed step as fast as the machine goes; the scene chain is printed as it runs.
 int RunHeadless(engine::Runtime& runtime, const LaunchOptions& options) {
     PrintSceneLoads(runtime);
-    game::LoadFirstScene();
+    OpenFirstScene(options);
     const int budget = options.frames.value_or(kDefaultHeadlessFrames);
     int frame = 0;
     while (!engine::Application::isQuitRequested() && BudgetLeft(budget, frame)) {
@@ -66,7 +100,7 @@ int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOp
     auto& renderer = runtime.AddSystem(std::make_unique<engine::gl::GlRenderer>(window));
     engine::gl::UiGlPass::AttachTo(renderer);  // the interface over every camera
     PrintSceneLoads(runtime);
-    game::LoadFirstScene();
+    OpenFirstScene(options);
 
     const int budget = options.frames.value_or(-1);
     int frame = 0;

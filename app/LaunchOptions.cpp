@@ -27,6 +27,16 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
     cli.add_option("--content-dir", contentDirectory, "where the game's content lives");
     cli.add_flag("--verbose", options.verbose, "log everything to the console");
 
+    cli.add_option("--level", options.level, "open a round in this level at once")
+        ->check(CLI::IsMember({"Mansion", "Hospital", "School"}));
+    cli.add_option("--enemy", options.enemy, "the round's monster (with --level)")
+        ->check(
+            CLI::IsMember({"Krasue", "Charlie", "Dog", "Custom", "Sandbox", "Double", "Witch"}));
+    cli.add_option("--mode", options.mode, "the round's mode (with --level)")
+        ->check(CLI::IsMember({"STANDARD", "ENDLESS", "HALLOWEEN", "PIXEL"}));
+    cli.add_option("--difficulty", options.difficulty, "the round's difficulty (with --level)")
+        ->check(CLI::IsMember({"Casual", "Easy", "Normal", "Hard", "Nightmare"}));
+
     CLI::App* level = cli.add_subcommand("level", "level file tools");
     CLI::App* check = level->add_subcommand("check", "validate level files and list what is wrong");
     check->add_option("files", options.levelFilesToCheck, "level files")->required();

@@ -17,6 +17,12 @@ struct LaunchOptions {
     std::filesystem::path contentDirectory;
     bool verbose = false;
     std::vector<std::string> levelFilesToCheck;  ///< `nokthar level check FILE...`
+
+    // A round to open at once, skipping the boot and the menus (names as in the game's tables).
+    std::string level;  ///< "Mansion", "Hospital" or "School"; empty = boot normally
+    std::string enemy = "Krasue";
+    std::string mode = "STANDARD";
+    std::string difficulty = "Normal";
 };
 
 struct ParseOutcome {

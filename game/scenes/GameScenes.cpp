@@ -16,8 +16,11 @@
 #include "engine/text/Localization.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/UiInputSystem.h"
+#include "game/core/GameState.h"
+#include "game/core/Level.h"
 #include "game/core/MessageTablesCleaner.h"
 #include "game/core/MyScenes.h"
+#include "game/levels/LevelScene.h"
 #include "game/services/LevelLoadedCustomEvent.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/RemoteConfigInit.h"
@@ -36,14 +39,29 @@ using SceneContent = std::function<void(engine::Scene&)>;
 
 // Every scene carries a cleaner, so the observers of its components die with it, and reports
 // that it was loaded.
+void AddSceneBasics(engine::Scene& scene) {
+    scene.CreateObject("MessageTablesCleaner").AddComponent<MessageTablesCleaner>();
+    scene.CreateObject("LevelLoadedCustomEvent").AddComponent<LevelLoadedCustomEvent>();
+}
+
 void Register(engine::Runtime& runtime, const char* name, SceneContent content) {
-    runtime.scenes().Register(
-        {name, [content](engine::Scene& scene) {
-             scene.CreateObject("MessageTablesCleaner").AddComponent<MessageTablesCleaner>();
-             scene.CreateObject("LevelLoadedCustomEvent").AddComponent<LevelLoadedCustomEvent>();
-             if (content)
-                 content(scene);
-         }});
+    runtime.scenes().Register({name, [content](engine::Scene& scene) {
+                                   AddSceneBasics(scene);
+                                   if (content)
+                                       content(scene);
+                               }});
+}
+
+// A level scene: the level file's objects, then what every scene carries.
+void RegisterLevel(engine::Runtime& runtime, const std::string& name,
+                   const std::filesystem::path& contentDirectory) {
+    engine::SceneDefinition level = LevelSceneDefinition(name, contentDirectory);
+    runtime.scenes().Register({name,
+                               [buildLevel = level.build](engine::Scene& scene) {
+                                   AddSceneBasics(scene);
+                                   buildLevel(scene);
+                               },
+                               level.prepare});
 }
 
 // One object carrying the given components.
@@ -92,6 +110,8 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     Register(runtime, MyScenes::MENU, nullptr);
     Register(runtime, MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL, nullptr);
     Register(runtime, MyScenes::LOADING, nullptr);
+    for (Level level : {Level::Mansion, Level::Hospital, Level::School})
+        RegisterLevel(runtime, std::string(ToString(level)), environment.contentDirectory);
     Register(runtime, MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL, nullptr);
     Register(runtime, MyScenes::WIN, nullptr);
     Register(runtime, MyScenes::GAME_OVER, nullptr);
@@ -100,6 +120,10 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
 
 void LoadFirstScene() {
     engine::Runtime::Current().scenes().LoadSceneNow(MyScenes::INIT_NINTENDO_SWITCH_IF_NEEDED);
+}
+
+void StartRoundNow() {
+    engine::Runtime::Current().scenes().LoadSceneNow(ToString(GameState::level));
 }
 
 void ShutdownGame() {

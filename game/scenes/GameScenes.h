@@ -17,6 +17,8 @@ struct GameEnvironment {
 void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment);
 // Opens the first scene of the build.
 void LoadFirstScene();
+// Opens the level scene of GameState's round choice at once, skipping the menus.
+void StartRoundNow();
 // Closes the stores; the runtime still exists.
 void ShutdownGame();
 
