@@ -1,5 +1,8 @@
 #include "game/round/PlayerManager.h"
 
+#include "engine/character/FirstPersonEventHandler.h"
+#include "engine/core/Find.h"
+
 namespace game {
 
 engine::GameObject* PlayerManager::Cached(engine::Ref<engine::GameObject>& cache, const char* tag) {
@@ -18,6 +21,12 @@ engine::GameObject* PlayerManager::Heart() {
 
 engine::GameObject* PlayerManager::PlayerCamera() {
     return Cached(playerCamera, kCameraTag);
+}
+
+engine::FirstPersonEventHandler* PlayerManager::PlayerHandler() {
+    if (!playerHandler)
+        playerHandler = engine::FindObjectOfType<engine::FirstPersonEventHandler>();
+    return playerHandler.Get();
 }
 
 }  // namespace game
