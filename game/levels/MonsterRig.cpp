@@ -117,15 +117,16 @@ std::vector<ModelPart> WitchParts() {
 // A very tall, thin, half-seen figure with empty eyes.
 std::vector<ModelPart> CharlieParts() {
     return {
-        Shape(kCapsule, {0.12f, 0.55f, 0}, {0.12f, 0.55f, 0.12f}, "charlie"),
-        Shape(kCapsule, {-0.12f, 0.55f, 0}, {0.12f, 0.55f, 0.12f}, "charlie"),
-        Shape(kCapsule, {0, 1.45f, 0}, {0.35f, 0.4f, 0.22f}, "charlie", "torso"),
-        Shape(kCapsule, {0.28f, 1.15f, 0}, {0.09f, 0.5f, 0.09f}, "charlie"),
-        Shape(kCapsule, {-0.28f, 1.15f, 0}, {0.09f, 0.5f, 0.09f}, "charlie"),
-        Shape(kSphere, {0, 2.05f, 0}, {0.26f, 0.32f, 0.26f}, "charlie", "head"),
-        Shape(kSphere, {0.06f, 2.08f, 0.11f}, {0.06f, 0.07f, 0.03f}, "black"),
-        Shape(kSphere, {-0.06f, 2.08f, 0.11f}, {0.06f, 0.07f, 0.03f}, "black"),
-        Shape(kCube, {0, 1.95f, 0.12f}, {0.1f, 0.06f, 0.02f}, "black"),
+        Shape(kCapsule, {0.1f, 0.55f, 0}, {0.11f, 0.55f, 0.11f}, "charlie"),
+        Shape(kCapsule, {-0.1f, 0.55f, 0}, {0.11f, 0.55f, 0.11f}, "charlie"),
+        Shape(kCapsule, {0, 1.45f, 0}, {0.3f, 0.42f, 0.18f}, "charlie", "torso"),
+        Shape(kCapsule, {0.21f, 1.3f, 0.02f}, {0.08f, 0.52f, 0.08f}, "charlie", {}, {0, 0, 6}),
+        Shape(kCapsule, {-0.21f, 1.3f, 0.02f}, {0.08f, 0.52f, 0.08f}, "charlie", {}, {0, 0, -6}),
+        Shape(kCylinder, {0, 1.88f, 0}, {0.09f, 0.06f, 0.09f}, "charlie"),
+        Shape(kSphere, {0, 2.06f, 0}, {0.24f, 0.32f, 0.24f}, "charlie", "head"),
+        Shape(kSphere, {0.055f, 2.09f, 0.1f}, {0.06f, 0.08f, 0.03f}, "black"),
+        Shape(kSphere, {-0.055f, 2.09f, 0.1f}, {0.06f, 0.08f, 0.03f}, "black"),
+        Shape(kCube, {0, 1.96f, 0.11f}, {0.08f, 0.07f, 0.02f}, "black"),
     };
 }
 
