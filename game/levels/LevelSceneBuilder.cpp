@@ -144,9 +144,8 @@ private:
                                      ? kind.name + "_" + std::to_string(++counts_[kind.name])
                                      : object.name;
         glm::vec3 position = level_.WorldPosition(object);
-        if (kind.onCeiling && !object.fromLegend && object.height == 0.0f)
-            position.y = level_.TopOf(object.floor) - kCeilingLightDrop;
-        if (kind.onCeiling && object.fromLegend)
+        // A ceiling light hangs from its own floor's ceiling unless the file says how high.
+        if (kind.onCeiling && object.height == 0.0f)
             position.y = level_.TopOf(object.floor) - kCeilingLightDrop;
         if (kind.builder == KindBuilder::PlayerStart) {
             playerFeet_ = position;
