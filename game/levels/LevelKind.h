@@ -13,7 +13,7 @@ enum class SettingType { Text, Number, Integer, Flag };
 
 // A setting that a kind understands. Settings nobody declared are kept as text, so content can
 // carry values for behaviour that is still being written.
-struct SettingSpec {
+struct SettingRule {
     std::string key;
     SettingType type = SettingType::Text;
     bool required = false;
@@ -74,9 +74,9 @@ struct LevelKind {
     bool doorway = false;           ///< stands in a door cell of the plan, never in the list
     KindBuilder builder = KindBuilder::Parts;
     std::vector<ModelPart> parts;
-    std::vector<SettingSpec> settings;
+    std::vector<SettingRule> settings;
 
-    const SettingSpec* FindSetting(const std::string& key) const;
+    const SettingRule* FindSetting(const std::string& key) const;
 };
 
 }  // namespace game

@@ -4,10 +4,10 @@
 
 namespace game {
 
-const SettingSpec* LevelKind::FindSetting(const std::string& key) const {
-    for (const SettingSpec& spec : settings) {
-        if (spec.key == key)
-            return &spec;
+const SettingRule* LevelKind::FindSetting(const std::string& key) const {
+    for (const SettingRule& rule : settings) {
+        if (rule.key == key)
+            return &rule;
     }
     return nullptr;
 }
@@ -49,22 +49,22 @@ ModelPart Tappable(ModelPart part) {
     return part;
 }
 
-SettingSpec Int(std::string key, int minimum, int maximum, bool required = false) {
+SettingRule Int(std::string key, int minimum, int maximum, bool required = false) {
     return {std::move(key), SettingType::Integer, required, minimum, maximum};
 }
-SettingSpec Num(std::string key, bool required = false) {
+SettingRule Num(std::string key, bool required = false) {
     return {std::move(key), SettingType::Number, required, 0, 0};
 }
-SettingSpec Flag(std::string key) {
+SettingRule Flag(std::string key) {
     return {std::move(key), SettingType::Flag, false, 0, 0};
 }
-SettingSpec Text(std::string key, bool required = false) {
+SettingRule Text(std::string key, bool required = false) {
     return {std::move(key), SettingType::Text, required, 0, 0};
 }
 
 // Settings every trigger volume understands.
-std::vector<SettingSpec> VolumeSettings(std::vector<SettingSpec> more = {}) {
-    std::vector<SettingSpec> all{Num("width"), Num("depth"), Num("height")};
+std::vector<SettingRule> VolumeSettings(std::vector<SettingRule> more = {}) {
+    std::vector<SettingRule> all{Num("width"), Num("depth"), Num("height")};
     all.insert(all.end(), more.begin(), more.end());
     return all;
 }
@@ -105,7 +105,7 @@ LevelKind Prop(std::string name, ColliderRole role, glm::vec3 box, std::vector<M
     return kind;
 }
 
-LevelKind Volume(std::string name, std::vector<SettingSpec> more = {}) {
+LevelKind Volume(std::string name, std::vector<SettingRule> more = {}) {
     LevelKind kind;
     kind.name = std::move(name);
     kind.layer = "Ignore Raycast";
@@ -116,7 +116,7 @@ LevelKind Volume(std::string name, std::vector<SettingSpec> more = {}) {
     return kind;
 }
 
-LevelKind Furniture(std::string name, glm::vec3 body, bool blocks, std::vector<SettingSpec> more) {
+LevelKind Furniture(std::string name, glm::vec3 body, bool blocks, std::vector<SettingRule> more) {
     LevelKind kind;
     kind.name = std::move(name);
     kind.layer = "Furniture";

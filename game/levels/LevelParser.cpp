@@ -220,10 +220,10 @@ private:
                     Error(key.column, "bad number '" + value + "' for " + key.text);
                 continue;
             }
-            const SettingSpec* spec = kind ? kind->FindSetting(key.text) : nullptr;
-            if (!spec)
+            const SettingRule* rule = kind ? kind->FindSetting(key.text) : nullptr;
+            if (!rule)
                 continue;
-            switch (spec->type) {
+            switch (rule->type) {
                 case SettingType::Number:
                     if (!ToNumber(value))
                         Error(key.column, "bad number '" + value + "' for " + key.text);
@@ -232,11 +232,11 @@ private:
                     const std::optional<int> number = ToInteger(value);
                     if (!number)
                         Error(key.column, "bad whole number '" + value + "' for " + key.text);
-                    else if (spec->maximum > spec->minimum &&
-                             (*number < spec->minimum || *number > spec->maximum))
+                    else if (rule->maximum > rule->minimum &&
+                             (*number < rule->minimum || *number > rule->maximum))
                         Error(key.column, key.text + " must be from " +
-                                              std::to_string(spec->minimum) + " to " +
-                                              std::to_string(spec->maximum) + ", found " + value);
+                                              std::to_string(rule->minimum) + " to " +
+                                              std::to_string(rule->maximum) + ", found " + value);
                     break;
                 }
                 case SettingType::Flag:
@@ -250,9 +250,9 @@ private:
         }
         if (!kind)
             return;
-        for (const SettingSpec& spec : kind->settings) {
-            if (spec.required && !settings.contains(spec.key))
-                Error(0, kind->name + " needs the setting '" + spec.key + "'");
+        for (const SettingRule& rule : kind->settings) {
+            if (rule.required && !settings.contains(rule.key))
+                Error(0, kind->name + " needs the setting '" + rule.key + "'");
         }
     }
 
