@@ -21,6 +21,7 @@
 #include "game/core/MessageTablesCleaner.h"
 #include "game/core/MyScenes.h"
 #include "game/levels/LevelScene.h"
+#include "game/scenes/PlayerControls.h"
 #include "game/services/LevelLoadedCustomEvent.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/RemoteConfigInit.h"
@@ -60,6 +61,7 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
                                [buildLevel = level.build](engine::Scene& scene) {
                                    AddSceneBasics(scene);
                                    buildLevel(scene);
+                                   AddPlayerControls(scene);
                                },
                                level.prepare});
 }

@@ -1,0 +1,353 @@
+#include "game/scenes/LevelScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/character/FirstPersonCamera.h"
+#include "engine/character/FirstPersonController.h"
+#include "engine/character/FirstPersonEventHandler.h"
+#include "engine/character/FirstPersonInput.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchJoystick.h"
+#include "engine/ui/TouchPad.h"
+#include "game/core/Messenger.h"
+#include "game/house/Crosshair.h"
+#include "game/house/FloorManager.h"
+#include "game/house/InteractionManager.h"
+#include "game/levels/LevelInfo.h"
+#include "game/round/CollectibleAnimationHandler.h"
+#include "game/round/CollectibleBlink.h"
+#include "game/round/EndlessModeBagsCounter.h"
+#include "game/round/ExitDoor.h"
+#include "game/round/HalloweenManager.h"
+#include "game/round/HideWhenGamePaused.h"
+#include "game/round/HudManager.h"
+#include "game/round/InGameObjectives.h"
+#include "game/round/MoneyBag.h"
+#include "game/round/MoneyBagsManager.h"
+#include "game/round/MouseManager.h"
+#include "game/round/MyGameSettings.h"
+#include "game/round/ObjectiveObjectsIcon.h"
+#include "game/round/PauseRelay.h"
+#include "game/round/PlayerManager.h"
+#include "game/round/PlayerStateManager.h"
+#include "game/round/ScreenFader.h"
+#include "game/round/TouchInputStatus.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::PrimitiveType;
+
+constexpr float kFeedbackSeconds = 3.0f;  ///< a feedback line stays this long [s]
+
+// Shows the latest FEEDBACK_LABEL text for a few seconds. A stand-in until the HUD's own
+// feedback label exists.
+class RoundFeedbackLine : public engine::Component {
+public:
+    engine::Ref<engine::Text> label;
+    void Show(const std::string& text) {
+        if (engine::Text* shown = label.Get())
+            shown->text = text;
+        hideAt_ = engine::Time::time() + kFeedbackSeconds;
+    }
+
+protected:
+    void Awake() override {
+        Messenger::addObserver(Messages::FEEDBACK_LABEL, this, &RoundFeedbackLine::Show);
+    }
+    void OnDestroy() override {
+        Messenger::removeObserver(Messages::FEEDBACK_LABEL, this, &RoundFeedbackLine::Show);
+    }
+    void Update() override {
+        engine::Text* shown = label.Get();
+        if (shown && !shown->text.empty() && engine::Time::time() >= hideAt_)
+            shown->text.clear();
+    }
+
+private:
+    double hideAt_ = 0.0;  // [s] game time
+};
+
+// Hands the on-screen stick and look pad to the player's first-person input.
+class TouchControlsFeed : public engine::Component {
+public:
+    engine::Ref<engine::TouchJoystick> joystick;
+    engine::Ref<engine::TouchPad> touchpad;
+    engine::Ref<engine::FirstPersonInput> input;
+
+protected:
+    void Update() override {
+        engine::FirstPersonInput* player = input.Get();
+        if (!player)
+            return;
+        engine::TouchJoystick* stick = joystick.Get();
+        player->SetMoveVector(stick && stick->interactable ? stick->direction() : glm::vec2(0.0f));
+        if (engine::TouchPad* pad = touchpad.Get(); pad && pad->interactable)
+            player->SetLookDelta(pad->delta());
+    }
+};
+
+std::shared_ptr<engine::Material> Paint(const glm::vec4& colour, const char* shader = "Standard") {
+    auto material = std::make_shared<engine::Material>(std::string(shader));
+    material->SetColor(colour);
+    return material;
+}
+
+void Part(GameObject& parent, PrimitiveType shape, const glm::vec3& offset, const glm::vec3& size,
+          const std::shared_ptr<engine::Material>& material) {
+    GameObject& part = engine::MeshRenderer::CreatePrimitive(shape, "part", material).gameObject();
+    part.SetParent(&parent, false);
+    part.transform().SetLocalPosition(offset);
+    part.transform().SetLocalScale(size);
+}
+
+GameObject& Template(const char* name, GameObject& holder) {
+    GameObject& object = GameObject::Create(name, &holder);
+    return object;
+}
+
+// The display copies the pick-up animation flies to the HUD, one per item kind.
+void BuildTemplates(CollectibleAnimationHandler& handler) {
+    GameObject& holder = GameObject::Create("CollectibleTemplates");
+    const auto gold = Paint({0.8f, 0.65f, 0.2f, 1.0f}, "Custom/Collectible");
+    const auto sack = Paint({0.55f, 0.42f, 0.25f, 1.0f}, "Custom/Collectible");
+    const auto bone = Paint({0.9f, 0.88f, 0.8f, 1.0f});
+    const auto iris = Paint({0.6f, 0.1f, 0.1f, 1.0f});
+    const auto meat = Paint({0.6f, 0.15f, 0.15f, 1.0f});
+    const auto paper = Paint({0.92f, 0.9f, 0.8f, 1.0f});
+    const auto steel = Paint({0.6f, 0.62f, 0.65f, 1.0f});
+    const auto brass = Paint({0.7f, 0.55f, 0.25f, 1.0f});
+
+    GameObject& bag = Template("BagTemplate", holder);
+    Part(bag, PrimitiveType::Sphere, {0, 0.2f, 0}, {0.42f, 0.4f, 0.42f}, sack);
+    Part(bag, PrimitiveType::Cylinder, {0, 0.43f, 0}, {0.14f, 0.06f, 0.14f}, sack);
+    Part(bag, PrimitiveType::Cube, {0, 0.22f, 0.2f}, {0.16f, 0.16f, 0.02f}, gold);
+    GameObject& eye = Template("EyeTemplate", holder);
+    Part(eye, PrimitiveType::Sphere, {0, 0, 0}, glm::vec3(0.22f), bone);
+    Part(eye, PrimitiveType::Sphere, {0, 0, 0.08f}, {0.11f, 0.11f, 0.08f}, iris);
+    GameObject& meatPiece = Template("MeatTemplate", holder);
+    Part(meatPiece, PrimitiveType::Sphere, {0, 0, 0}, {0.3f, 0.14f, 0.22f}, meat);
+    GameObject& code = Template("SafeCodeTemplate", holder);
+    Part(code, PrimitiveType::Cube, {0, 0, 0}, {0.2f, 0.14f, 0.005f}, paper);
+    GameObject& saw = Template("SawTemplate", holder);
+    Part(saw, PrimitiveType::Cube, {0, 0, 0}, {0.5f, 0.1f, 0.01f}, steel);
+    Part(saw, PrimitiveType::Cube, {-0.3f, 0, 0}, {0.12f, 0.12f, 0.04f}, brass);
+    GameObject& key = Template("KeyTemplate", holder);
+    Part(key, PrimitiveType::Cylinder, {0, 0, 0}, {0.06f, 0.01f, 0.06f}, brass);
+    Part(key, PrimitiveType::Cube, {0, 0, 0.09f}, {0.02f, 0.02f, 0.14f}, brass);
+
+    handler.bagTemplate = &bag;
+    handler.eyeTemplate = &eye;
+    handler.meatTemplate = &meatPiece;
+    handler.safeCodeTemplate = &code;
+    handler.sawTemplate = &saw;
+    handler.keyTemplate = &key;
+    holder.SetActive(true);
+    for (GameObject* kind : holder.children())
+        kind->SetActive(false);
+}
+
+GameObject& UiElement(const char* name, GameObject& parent, glm::vec2 anchor, glm::vec2 position,
+                      glm::vec2 size) {
+    GameObject& object = GameObject::Create(name, &parent);
+    object.AddComponent<engine::RectTransform>().SetAnchored(anchor, position, size);
+    return object;
+}
+
+engine::Text& Label(const char* name, GameObject& parent, glm::vec2 anchor, glm::vec2 position,
+                    glm::vec2 size, float fontSize, engine::TextAnchor alignment) {
+    auto& text = UiElement(name, parent, anchor, position, size).AddComponent<engine::Text>();
+    text.fontSize = fontSize;
+    text.alignment = alignment;
+    return text;
+}
+
+struct Hud {
+    engine::RectTransform* bagIcon = nullptr;
+};
+
+Hud BuildHud(engine::FirstPersonInput* playerInput) {
+    GameObject& root = GameObject::Create("HUD");
+    root.AddComponent<engine::RectTransform>();
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.sortOrder = 10;
+    canvas.SetEnabled(false);  // the HUD manager switches it on
+    root.AddComponent<HudManager>().canvas = &canvas;
+
+    // objective: the icon and "3/6"
+    GameObject& objective =
+        UiElement("Objective", root, {0.0f, 1.0f}, {300.0f, -70.0f}, {520.0f, 100.0f});
+    GameObject& bagIconObject =
+        UiElement("MoneyBagIcon", objective, {0.0f, 0.5f}, {50.0f, 0.0f}, {72.0f, 72.0f});
+    auto& bagIcon = bagIconObject.AddComponent<engine::Image>();
+    bagIcon.color = {0.8f, 0.65f, 0.2f, 1.0f};
+    bagIcon.raycastTarget = false;
+    auto& sweetsIcon =
+        UiElement("SweetsIcon", objective, {0.0f, 0.5f}, {50.0f, 0.0f}, {72.0f, 72.0f})
+            .AddComponent<engine::Image>();
+    sweetsIcon.color = {0.95f, 0.5f, 0.1f, 1.0f};
+    sweetsIcon.raycastTarget = false;
+    auto& icons = objective.AddComponent<ObjectiveObjectsIcon>();
+    icons.moneyBag = &bagIcon;
+    icons.sweets = &sweetsIcon;
+    engine::Text& objectiveText = Label("ObjectiveLabel", objective, {0.0f, 0.5f}, {320.0f, 0.0f},
+                                        {440.0f, 90.0f}, 52.0f, engine::TextAnchor::MiddleLeft);
+    auto& objectives = objective.AddComponent<InGameObjectives>();
+    objectives.label = &objectiveText;
+    objectives.moneyBagImage = &bagIcon;
+    auto& hideObjective = objective.AddComponent<HideWhenGamePaused>();
+    hideObjective.images = {engine::Ref<engine::Image>(&bagIcon),
+                            engine::Ref<engine::Image>(&sweetsIcon)};
+    hideObjective.text = &objectiveText;
+
+    // the endless mode's count
+    GameObject& counterObject =
+        UiElement("EndlessCounter", root, {0.0f, 1.0f}, {300.0f, -160.0f}, {520.0f, 60.0f});
+    auto& counterText = counterObject.AddComponent<engine::Text>();
+    counterText.fontSize = 36.0f;
+    counterObject.AddComponent<EndlessModeBagsCounter>().label = &counterText;
+
+    // feedback line
+    engine::Text& feedback = Label("FeedbackLabel", root, {0.5f, 0.3f}, {0.0f, 0.0f},
+                                   {1500.0f, 140.0f}, 40.0f, engine::TextAnchor::MiddleCenter);
+    GameObject& feedbackObject = feedback.gameObject();
+    feedbackObject.AddComponent<RoundFeedbackLine>().label = &feedback;
+    feedbackObject.AddComponent<HideWhenGamePaused>().text = &feedback;
+
+    // touch controls: the stick bottom left, the look pad over the right half
+    GameObject& stickObject =
+        UiElement("Joystick", root, {0.0f, 0.0f}, {260.0f, 260.0f}, {300.0f, 300.0f});
+    auto& stickBack = stickObject.AddComponent<engine::Image>();
+    stickBack.color = {1.0f, 1.0f, 1.0f, 0.15f};
+    GameObject& knob = UiElement("Knob", stickObject, {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
+    knob.AddComponent<engine::Image>().color = {1.0f, 1.0f, 1.0f, 0.35f};
+    auto& stick = stickObject.AddComponent<engine::TouchJoystick>();
+    stick.handle = knob.GetComponent<engine::RectTransform>();
+    GameObject& padObject = GameObject::Create("TouchPad", &root);
+    padObject.AddComponent<engine::RectTransform>().SetStretched(960.0f, 0.0f, 0.0f, 0.0f);
+    auto& pad = padObject.AddComponent<engine::TouchPad>();
+    auto& status = root.AddComponent<TouchInputStatus>();
+    status.joystick = &stick;
+    status.touchpad = &pad;
+    auto& feed = root.AddComponent<TouchControlsFeed>();
+    feed.joystick = &stick;
+    feed.touchpad = &pad;
+    feed.input = playerInput;
+
+    return Hud{bagIconObject.GetComponent<engine::RectTransform>()};
+}
+
+// The level builds the player's body; the round gives it the first-person components.
+engine::FirstPersonInput* EquipPlayer() {
+    GameObject* player = GameObject::FindWithTag(PlayerManager::kPlayerTag);
+    if (!player)
+        return nullptr;
+    if (!player->GetComponent<engine::FirstPersonEventHandler>())
+        player->AddComponent<engine::FirstPersonEventHandler>();
+    auto* input = player->GetComponent<engine::FirstPersonInput>();
+    if (!input)
+        input = &player->AddComponent<engine::FirstPersonInput>();
+    if (!player->GetComponent<engine::FirstPersonController>())
+        player->AddComponent<engine::FirstPersonController>();
+    GameObject* eyes = player->FindChild(PlayerManager::kCameraTag);
+    if (eyes && !eyes->GetComponent<engine::FirstPersonCamera>())
+        eyes->AddComponent<engine::FirstPersonCamera>();
+    if (!player->GetComponent<PauseRelay>())
+        player->AddComponent<PauseRelay>();
+    return input;
+}
+
+// Bags pulse with the collectible shader.
+void MakeBagsGlow() {
+    engine::Shader* glow = engine::Shader::Find("Custom/Collectible");
+    if (!glow)
+        return;
+    for (GameObject* spot : GameObject::FindGameObjectsWithTag(MoneyBagsManager::kBagTag)) {
+        if (!spot->GetComponent<MoneyBag>())
+            spot->AddComponent<MoneyBag>();
+        std::vector<engine::MeshRenderer*> renderers;
+        spot->GetComponentsInChildren(renderers, true);
+        for (engine::MeshRenderer* renderer : renderers)
+            renderer->material().SetShader(*glow);
+    }
+}
+
+// The way out is tapped like any other interactable.
+void AddDoorBehaviour() {
+    const int tappable = engine::Layers::NameToLayer("Interactable");
+    for (GameObject* door : GameObject::FindGameObjectsWithTag("ExitDoor")) {
+        door->SetLayer(tappable);
+        if (!door->GetComponent<ExitDoor>())
+            door->AddComponent<ExitDoor>();
+    }
+}
+
+}  // namespace
+
+void AddRoundComponents(engine::Scene& scene) {
+    (void)scene;  // objects made now go into the scene being built
+    // The settings go first: they are the first to touch the round's state when it starts.
+    GameObject& round = GameObject::Create("Round");
+    round.AddComponent<MyGameSettings>();
+    round.AddComponent<PlayerManager>();
+    round.AddComponent<PlayerStateManager>();
+    round.AddComponent<MouseManager>();
+    round.AddComponent<HalloweenManager>();
+    round.AddComponent<CollectibleBlink>();
+
+    FloorManager& floors = FloorManager::Instance();
+    if (auto* level = engine::FindObjectOfType<LevelInfo>()) {
+        floors.floor1 = level->floor1;
+        floors.floor2 = level->floor2;
+    }
+    InteractionManager::Instance();
+    if (!engine::FindObjectOfType<Crosshair>())
+        GameObject::Create("Crosshair").AddComponent<Crosshair>();
+
+    engine::FirstPersonInput* playerInput = EquipPlayer();
+    MakeBagsGlow();
+    AddDoorBehaviour();
+    GameObject::Create("MoneyBagsManager").AddComponent<MoneyBagsManager>();
+
+    const Hud hud = BuildHud(playerInput);
+
+    auto& animations = GameObject::Create("CollectibleAnimationHandler")
+                           .AddComponent<CollectibleAnimationHandler>();
+    BuildTemplates(animations);
+    animations.bagAnimationTarget = hud.bagIcon;
+    if (GameObject* eyes = GameObject::FindWithTag(PlayerManager::kCameraTag)) {
+        // Rides on the player's eyes, so a copy sits on screen exactly where the item was.
+        GameObject& cameraObject = GameObject::Create("CollectibleCamera", eyes);
+        auto& camera = cameraObject.AddComponent<engine::Camera>();
+        auto* playerCamera = eyes->GetComponent<engine::Camera>();
+        if (playerCamera) {
+            camera.fieldOfView = playerCamera->fieldOfView;
+            camera.nearClipPlane = playerCamera->nearClipPlane;
+        }
+        camera.farClipPlane = 10.0f;
+        camera.depth = 50.0f;
+        camera.clearFlags = engine::CameraClearFlags::Depth;
+        camera.cullingMask =
+            1u << engine::Layers::NameToLayer(CollectibleAnimationHandler::kAnimationLayer);
+        animations.mainCamera = playerCamera;
+        animations.collectibleCamera = &camera;
+    }
+
+    GameObject::Create("ScreenFader").AddComponent<ScreenFader>();
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+// Puts a round into a level scene that the level loader has built: the round's set-up and
+// objective components, the player's first-person components, the HUD (objective, counters,
+// feedback line, touch controls), the screen fader and the pick-up animation with its camera
+// and display templates. Call it from the scene's build step, after the level's objects exist.
+void AddRoundComponents(engine::Scene& scene);
+
+}  // namespace game

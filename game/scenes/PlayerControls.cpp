@@ -1,0 +1,42 @@
+#include "game/scenes/PlayerControls.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/character/FirstPersonCamera.h"
+#include "engine/character/FirstPersonController.h"
+#include "engine/character/FirstPersonEventHandler.h"
+#include "engine/character/FirstPersonFootsteps.h"
+#include "engine/character/FirstPersonInput.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace game {
+namespace {
+
+engine::GameObject* FindTagged(engine::Scene& scene, const char* tag) {
+    for (const auto& object : scene.objects()) {
+        if (object->CompareTag(tag))
+            return object.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void AddPlayerControls(engine::Scene& scene) {
+    engine::GameObject* player = FindTagged(scene, "Player");
+    engine::GameObject* eyes = FindTagged(scene, "MainCamera");
+    if (!player || !eyes) {
+        spdlog::error("scene \"{}\" has no player to control", scene.name());
+        return;
+    }
+    player->AddComponent<engine::FirstPersonEventHandler>();
+    player->AddComponent<engine::FirstPersonInput>();
+    player->AddComponent<engine::FirstPersonController>();
+    player->AddComponent<engine::FirstPersonFootsteps>();
+    eyes->AddComponent<engine::FirstPersonCamera>();
+    eyes->AddComponent<engine::AudioListener>();
+}
+
+}  // namespace game

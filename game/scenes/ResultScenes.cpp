@@ -1,0 +1,162 @@
+#include "game/scenes/ResultScenes.h"
+
+#include <functional>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameState.h"
+#include "game/core/MyScenes.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+void Load(const std::string& name) {
+    engine::Runtime::Current().scenes().LoadScene(name);
+}
+
+// Loads a scene, picked when the time comes, once the wait is over.
+class MoveOnAfter : public engine::Component {
+public:
+    float seconds = 0.0f;  ///< [s] of game time; 0 moves on in the first frame
+    std::function<std::string()> target;
+
+protected:
+    void Update() override {
+        if (done_ || engine::Time::timeSinceLevelLoad() < seconds)
+            return;
+        done_ = true;
+        Load(target());
+    }
+
+private:
+    bool done_ = false;
+};
+
+GameObject& Screen(const char* title) {
+    GameObject& cameraObject = GameObject::Create("Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.backgroundColor = {0.05f, 0.04f, 0.05f, 1.0f};
+    camera.cullingMask = 0;
+    GameObject& root = GameObject::Create(title);
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>();
+    return root;
+}
+
+engine::Text& Line(GameObject& canvas, const std::string& text, float y, float size) {
+    GameObject& object = GameObject::Create("Line", &canvas);
+    object.AddComponent<engine::RectTransform>().SetAnchored({0.5f, 0.5f}, {0.0f, y},
+                                                             {1600.0f, size * 1.6f});
+    auto& label = object.AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = size;
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    return label;
+}
+
+engine::Button& Button(GameObject& canvas, const std::string& caption, glm::vec2 at,
+                       std::function<void()> onClick) {
+    GameObject& object = GameObject::Create("Button", &canvas);
+    object.AddComponent<engine::RectTransform>().SetAnchored({0.5f, 0.5f}, at, {420.0f, 110.0f});
+    auto& back = object.AddComponent<engine::Image>();
+    back.color = {0.35f, 0.08f, 0.08f, 1.0f};
+    auto& button = object.AddComponent<engine::Button>();
+    button.targetGraphic = &back;
+    button.onClick.AddListener(std::move(onClick));
+    GameObject& text = GameObject::Create("Caption", &object);
+    text.AddComponent<engine::RectTransform>().SetStretched();
+    auto& label = text.AddComponent<engine::Text>();
+    label.text = caption;
+    label.fontSize = 44.0f;
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    return button;
+}
+
+std::string BagsLine() {
+    return fmt::format("{} {}", GameState::bagsCollected, engine::Tr("MoneyBags"));
+}
+
+void ResultButtons(GameObject& canvas) {
+    Button(canvas, engine::Tr("PlayAgain"), {-240.0f, -260.0f},
+           [] { ResultScenesFlow::PlayAgain(); });
+    Button(canvas, engine::Tr("BackToMenu"), {240.0f, -260.0f},
+           [] { Load(MyScenes::MENU_LOADER); });
+}
+
+}  // namespace
+
+const char* ResultScenesFlow::SceneAfterPostGameAd() {
+    if (GameState::exitedThroughDoor)
+        return MyScenes::WIN;
+    if (GameState::quitToMenu) {
+        GameState::quitToMenu = false;
+        return MyScenes::MENU_LOADER;
+    }
+    return MyScenes::GAME_OVER;
+}
+
+std::string ResultScenesFlow::FormatRoundTime(float seconds) {
+    const int whole = seconds > 0.0f ? static_cast<int>(seconds) : 0;
+    return fmt::format("{:02}:{:02}", (whole / 60) % 60, whole % 60);
+}
+
+void ResultScenesFlow::PlayAgain() {
+    Load(MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL);
+}
+
+void BuildOutroStandIn(engine::Scene&) {
+    GameObject& canvas = Screen("Outro");
+    Line(canvas,
+         engine::Tr("YouEscapedIn") + " " + ResultScenesFlow::FormatRoundTime(GameState::roundTime),
+         60.0f, 64.0f);
+    auto& next = canvas.AddComponent<MoveOnAfter>();
+    next.seconds = ResultScenesFlow::kOutroSeconds;
+    next.target = [] { return std::string(MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL); };
+}
+
+void BuildPostGameAdStandIn(engine::Scene&) {
+    GameObject& canvas = Screen("PostGameAd");
+    Line(canvas, engine::Tr("PleaseWait"), 0.0f, 48.0f);
+    canvas.AddComponent<MoveOnAfter>().target = [] {
+        return std::string(ResultScenesFlow::SceneAfterPostGameAd());
+    };
+}
+
+void BuildWinStandIn(engine::Scene&) {
+    GameObject& canvas = Screen("Win");
+    Line(canvas,
+         engine::Tr("YouEscapedIn") + " " + ResultScenesFlow::FormatRoundTime(GameState::roundTime),
+         180.0f, 72.0f);
+    Line(canvas, BagsLine(), 40.0f, 48.0f);
+    ResultButtons(canvas);
+}
+
+void BuildOverStandIn(engine::Scene&) {
+    GameObject& canvas = Screen("Over");
+    Line(canvas, engine::Tr("RoundLost"), 180.0f, 72.0f);
+    Line(canvas, BagsLine(), 40.0f, 48.0f);
+    ResultButtons(canvas);
+}
+
+void BuildPreGameAdStandIn(engine::Scene&) {
+    GameObject& canvas = Screen("PreGameAd");
+    Line(canvas, engine::Tr("PleaseWait"), 0.0f, 48.0f);
+    canvas.AddComponent<MoveOnAfter>().target = [] {
+        return std::string(ToString(GameState::level));
+    };
+}
+
+}  // namespace game
