@@ -16,6 +16,7 @@
 namespace engine {
 class Animator;
 class Camera;
+class FirstPersonCamera;
 class FirstPersonController;
 class FirstPersonEventHandler;
 class NavMeshAgent;
@@ -84,7 +85,7 @@ public:
 
     // player links found at start; the look control is switched off while the monster kills
     engine::Ref<engine::FirstPersonController> firstPersonController;
-    engine::Ref<engine::Component> firstPersonCameraControl;
+    engine::Ref<engine::FirstPersonCamera> firstPersonCamera;
 
     // overridable, in slot order (Awake and Start are the creation and start hooks)
     virtual void Revive();
@@ -115,17 +116,14 @@ public:
     engine::RoutineHandle speedIncreasing;  ///< stopped by a won round or the partner's kill
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
     // The values of one monster's kill, from the table of kills.
     struct KillTimeline {
         float fieldOfView = 50.0f;  ///< zoom target [degrees]
         const char* shoutGroup = "Enemy";
         const char* shoutVariation = "shout";
-        float shoutDelay = 0.0f;        ///< after the start; the shout waits for it [s]
-        std::vector<float> beforeFade;  ///< waits after "Freeze", then the fade-out [s]
-        float afterFade = 2.0f;         ///< [s]
+        float beforeFade = 2.0f;  ///< from "Freeze" to the fade-out [s]
+        float afterFade = 2.0f;   ///< from the fade-out to the end [s]
+        bool marksKiller = true;  ///< sets haveIKilledThePlayer (the dog's kill does not)
     };
 
     // The shared kill: DEATH, the loop stopped, the zoom, the face follow, "Freeze", the fade.

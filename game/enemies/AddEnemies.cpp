@@ -1,0 +1,122 @@
+#include "game/enemies/AddEnemies.h"
+
+#include <string_view>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
+#include "game/enemies/ActivateEnemy.h"
+#include "game/enemies/EnemyCameraSettings.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemySounds.h"
+#include "game/enemies/KrasueManager.h"
+#include "game/enemies/PassSpeedToAnimator.h"
+#include "game/house/FloorManager.h"
+#include "game/levels/LevelObjectSettings.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kKrasueCameraShift = -0.5f;  ///< Double mode: Krasue's view on the left
+constexpr float kCharlieCameraShift = 0.5f;  ///< and Charlie's on the right
+constexpr const char* kEyeShader = "Custom/EnemyVision";
+
+engine::GameObject* FindInScene(const engine::Scene& scene, std::string_view name) {
+    for (const auto& object : scene.objects()) {
+        if (object->name() == name)
+            return object.get();
+    }
+    return nullptr;
+}
+
+engine::Camera* CameraAt(const engine::GameObject& root, std::string_view name) {
+    engine::GameObject* holder = root.FindChild(name);
+    return holder ? holder->GetComponent<engine::Camera>() : nullptr;
+}
+
+engine::GameObject* Child(const engine::GameObject& root, std::string_view name) {
+    return root.FindChild(name);
+}
+
+engine::Animator* AnimatorOn(engine::GameObject* model) {
+    if (!model)
+        return nullptr;
+    if (auto* existing = model->GetComponent<engine::Animator>())
+        return existing;
+    return &model->AddComponent<engine::Animator>();
+}
+
+void AddEyeCamera(engine::Camera* camera, float shift) {
+    if (!camera)
+        return;
+    auto& settings = camera->gameObject().AddComponent<EnemyCameraSettings>();
+    settings.cam = camera;
+    settings.shift = shift;
+}
+
+// What every monster rig carries, whoever drives it.
+void AddCommon(engine::GameObject& monster, engine::GameObject* model, float cameraShift) {
+    auto& sounds = monster.AddComponent<EnemySounds>();
+    sounds.enemyT = &monster;
+    auto& speed = monster.AddComponent<PassSpeedToAnimator>();
+    speed.animator = AnimatorOn(model);
+    AddEyeCamera(CameraAt(monster, "EnemyCamera"), cameraShift);
+}
+
+void AddKrasue(engine::GameObject& monster) {
+    engine::GameObject* krasueModel = Child(monster, "KrasueModel");
+    engine::GameObject* witchModel = Child(monster, "WitchModel");
+    AnimatorOn(witchModel);
+    auto& krasue = monster.AddComponent<KrasueManager>();
+    krasue.raycastOrigin = Child(monster, "raycastOrigin");
+    krasue.playerRaycastLayers = engine::LayerMask::GetMask(
+        {"Default", "LocalPlayer", "Walls", "Furniture", "Interactable", "Doors"});
+    krasue.agent = monster.GetComponent<engine::NavMeshAgent>();
+    krasue.enemyCamera = CameraAt(monster, "EnemyCamera");
+    krasue.replacementShader = engine::Shader::Find(kEyeShader);
+    krasue.anim = AnimatorOn(krasueModel);
+    krasue.monsterFaceZoomPoint = Child(monster, "monsterFaceZoomPoint");
+    krasue.monsterOverlayCamera = CameraAt(monster, "MonsterOverlayCamera");
+    krasue.chinaFaceZoomPoint = Child(monster, "chinaFaceZoomPoint");
+    krasue.chinaEnemyCamera = CameraAt(monster, "chinaEnemyCamera");
+    krasue.chinaOverlayCamera = CameraAt(monster, "chinaOverlayCamera");
+    krasue.krasueModel = krasueModel;
+    krasue.witchModel = witchModel;
+    AddCommon(monster, krasueModel, kKrasueCameraShift);
+    AddEyeCamera(CameraAt(monster, "chinaEnemyCamera"), kKrasueCameraShift);
+}
+
+}  // namespace
+
+void AddEnemies(engine::Scene& scene) {
+    engine::GameObject* krasue = FindInScene(scene, EnemyManager::kKrasueName);
+    engine::GameObject* charlie = FindInScene(scene, EnemyManager::kCharlieName);
+    engine::GameObject* dog = FindInScene(scene, EnemyManager::kDogName);
+    if (krasue)
+        AddKrasue(*krasue);
+    if (charlie)
+        AddCommon(*charlie, Child(*charlie, "CharlieModel"), kCharlieCameraShift);
+    if (dog)
+        AddCommon(*dog, Child(*dog, "DogModel"), 0.0f);
+
+    for (const auto& object : scene.objects()) {
+        auto* settings = object->GetComponent<LevelObjectSettings>();
+        if (settings && settings->kind == "ActivateEnemy" && !object->GetComponent<ActivateEnemy>())
+            object->AddComponent<ActivateEnemy>();
+    }
+
+    FloorManager& floors = FloorManager::Instance();
+    floors.krasueT = krasue;
+    floors.charlieT = charlie;
+    floors.dogT = dog;
+
+    engine::GameObject& manager = scene.CreateObject("EnemyManager");
+    auto& enemies = manager.AddComponent<EnemyManager>();
+    (void)enemies;
+}
+
+}  // namespace game
