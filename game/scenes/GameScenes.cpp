@@ -18,10 +18,12 @@
 #include "engine/ui/UiInputSystem.h"
 #include "game/core/GameState.h"
 #include "game/core/Level.h"
+#include "game/core/LocalSavedGames.h"
 #include "game/core/MessageTablesCleaner.h"
 #include "game/core/MyScenes.h"
 #include "game/levels/LevelScene.h"
 #include "game/scenes/PlayerControls.h"
+#include "game/scenes/WinScene.h"
 #include "game/services/LevelLoadedCustomEvent.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/RemoteConfigInit.h"
@@ -96,6 +98,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     engine::Preferences::Open(environment.dataDirectory);
     engine::Localization::Instance().Load(environment.contentDirectory / "localization", "en");
     InstallEngineSystems(runtime, environment);
+    runtime.AddSystem(std::make_unique<LocalSavedGames>(environment.dataDirectory));
     OnlineServices::Install(runtime, environment.dataDirectory, environment.contentDirectory);
 
     // Build order: the boot chain walks it one index at a time.
@@ -115,7 +118,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     for (Level level : {Level::Mansion, Level::Hospital, Level::School})
         RegisterLevel(runtime, std::string(ToString(level)), environment.contentDirectory);
     Register(runtime, MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL, nullptr);
-    Register(runtime, MyScenes::WIN, nullptr);
+    Register(runtime, MyScenes::WIN, BuildWinScene);
     Register(runtime, MyScenes::GAME_OVER, nullptr);
     Register(runtime, MyScenes::OUTRO, nullptr);
 }

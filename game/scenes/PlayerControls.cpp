@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/character/CharacterController.h"
 #include "engine/character/FirstPersonCamera.h"
 #include "engine/character/FirstPersonController.h"
 #include "engine/character/FirstPersonEventHandler.h"
@@ -35,6 +36,11 @@ void AddPlayerControls(engine::Scene& scene) {
     player->AddComponent<engine::FirstPersonInput>();
     player->AddComponent<engine::FirstPersonController>();
     player->AddComponent<engine::FirstPersonFootsteps>();
+    // The player walks into walls, furniture and doors, but brushes past what is only there to
+    // be tapped or seen (bags, eyes, pumpkins) and through the monster, which kills instead.
+    if (auto* body = player->GetComponent<engine::CharacterController>())
+        body->collisionMask =
+            ~engine::LayerMask::GetMask({"Interactable", "Enemy", "Ignore Raycast", "LocalPlayer"});
     eyes->AddComponent<engine::FirstPersonCamera>();
     eyes->AddComponent<engine::AudioListener>();
 }
