@@ -23,8 +23,11 @@ void SetLayerRecursively(engine::GameObject& object, int layer) {
         SetLayerRecursively(*child, layer);
 }
 
-glm::vec3 AtScreenPoint(const engine::Camera& camera, const glm::vec2& point, float depth) {
-    return camera.ScreenToWorldPoint(glm::vec3(point, depth));
+// The point `distance` away from the camera that shows at a screen point.
+glm::vec3 AtScreenPoint(const engine::Camera& camera, const glm::vec2& point, float distance) {
+    const glm::vec3 eye = camera.transform().position();
+    const glm::vec3 along = camera.ScreenToWorldPoint(glm::vec3(point, 1.0f)) - eye;
+    return eye + glm::normalize(along) * distance;
 }
 
 }  // namespace
@@ -128,13 +131,14 @@ engine::Routine CollectibleAnimationHandler::Animate(engine::Ref<engine::GameObj
     // 3. into the HUD icon
     if (kind.target && drawingRef) {
         const glm::vec3 here = drawingRef->WorldToScreenPoint(pose.position());
+        const float depth = glm::length(pose.position() - drawingRef->transform().position());
         const glm::vec2 there = glm::vec2(ScreenPointOf(*kind.target));
         const glm::vec3 scaleFrom = pose.localScale();
         co_await Utils::ChangeWithSpeed(kToTargetSpeed, [&](float t) {
             if (!copy || !drawingRef)
                 return;
             pose.SetPosition(
-                AtScreenPoint(*drawingRef, glm::mix(glm::vec2(here), there, t), here.z));
+                AtScreenPoint(*drawingRef, glm::mix(glm::vec2(here), there, t), depth));
             pose.SetLocalScale(glm::mix(scaleFrom, scaleFrom * 0.5f, t));
         });
     }
