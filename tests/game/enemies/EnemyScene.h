@@ -31,8 +31,9 @@
 
 namespace enemies_test {
 
-// A 30 m hall on one floor: the monster's starting point at its west end, patrol nodes at both
-// ends, the player starting in the middle.
+// A 30 m hall on one floor (x 1..31, z 1..5; the plan's top row is its north side, high z): the
+// monster's starting point at its north-west corner, patrol nodes at the north-east and
+// south-west corners, the player starting in the middle.
 inline constexpr const char* kHallLevel = R"(level Mansion
 cell 1
 floor1 3.0
