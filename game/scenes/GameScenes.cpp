@@ -22,7 +22,9 @@
 #include "game/core/MessageTablesCleaner.h"
 #include "game/core/MyScenes.h"
 #include "game/levels/LevelScene.h"
+#include "game/scenes/LevelScene.h"
 #include "game/scenes/PlayerControls.h"
+#include "game/scenes/ResultScenes.h"
 #include "game/scenes/WinScene.h"
 #include "game/services/LevelLoadedCustomEvent.h"
 #include "game/services/OnlineServices.h"
@@ -64,6 +66,7 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
                                    AddSceneBasics(scene);
                                    buildLevel(scene);
                                    AddPlayerControls(scene);
+                                   AddRoundComponents(scene);
                                },
                                level.prepare});
 }
@@ -113,14 +116,14 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     Register(runtime, MyScenes::INTRO, nullptr);
     Register(runtime, MyScenes::MENU_LOADER, With<LoadMenu>("LoadMenu"));
     Register(runtime, MyScenes::MENU, nullptr);
-    Register(runtime, MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL, nullptr);
+    Register(runtime, MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL, BuildPreGameAdStandIn);
     Register(runtime, MyScenes::LOADING, nullptr);
     for (Level level : {Level::Mansion, Level::Hospital, Level::School})
         RegisterLevel(runtime, std::string(ToString(level)), environment.contentDirectory);
-    Register(runtime, MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL, nullptr);
+    Register(runtime, MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL, BuildPostGameAdStandIn);
     Register(runtime, MyScenes::WIN, BuildWinScene);
-    Register(runtime, MyScenes::GAME_OVER, nullptr);
-    Register(runtime, MyScenes::OUTRO, nullptr);
+    Register(runtime, MyScenes::GAME_OVER, BuildOverStandIn);
+    Register(runtime, MyScenes::OUTRO, BuildOutroStandIn);
 }
 
 void LoadFirstScene() {
