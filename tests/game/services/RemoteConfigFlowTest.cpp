@@ -70,13 +70,14 @@ protected:
         ASSERT_TRUE(StepUntil(*runtime, [] { return GameState::remoteConfigFetched; }));
     }
 
-    LoopbackServer server;
     std::filesystem::path dataDir;
     std::optional<engine::Runtime> runtime;
     std::mutex mutex;
     json document = json::object();
     std::atomic<bool> hang{false};
     bool missing = false;
+    // Last, so it stops first: a held handler reads the members above when it is let go.
+    LoopbackServer server;
 };
 
 TEST_F(RemoteConfigFlowTest, FetchedValuesLandInTheirFieldsAndTheBootMovesOn) {
