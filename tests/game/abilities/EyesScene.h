@@ -1,0 +1,223 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/character/FirstPersonEventHandler.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
+#include "game/abilities/Eye.h"
+#include "game/abilities/EyesManager.h"
+#include "game/core/GameState.h"
+#include "game/core/MessageTableRegistry.h"
+#include "game/core/MessageTablesCleaner.h"
+#include "game/core/Messenger.h"
+#include "game/house/FloorManager.h"
+#include "game/house/Interactable.h"
+#include "game/results/AdsService.h"
+
+namespace eyes_test {
+
+// What the eyes posted on the bus.
+class BusLog : public engine::Component {
+public:
+    std::vector<bool> ghostVision;
+    std::vector<std::string> feedback;
+    std::vector<std::string> order;  ///< the view's posts, in order
+    std::vector<game::Interactable*> animated;
+    int counterUpdates = 0;
+    int allEyesCollected = 0;
+    int monsterActivated = 0;
+
+    void Awake() override {
+        using game::Messages;
+        using game::Messenger;
+        Messenger::addObserver(Messages::GHOST_VISION, this, &BusLog::OnGhostVision);
+        Messenger::addObserver(Messages::FEEDBACK_LABEL, this, &BusLog::OnFeedback);
+        Messenger::addObserver(Messages::START_COLLECTIBLE_ANIMATION, this, &BusLog::OnAnimation);
+        Messenger::addObserver(Messages::UPDATE_EYES_COUNTER, this, &BusLog::OnCounter);
+        Messenger::addObserver(Messages::ALL_EYES_COLLECTED, this, &BusLog::OnAllEyes);
+        Messenger::addObserver(Messages::MONSTER_ACTIVATED, this, &BusLog::OnMonster);
+        Messenger::addObserver(Messages::INPUT_OFF, this, &BusLog::OnInputOff);
+        Messenger::addObserver(Messages::INPUT_ON, this, &BusLog::OnInputOn);
+    }
+    void OnGhostVision(bool on) {
+        ghostVision.push_back(on);
+        order.push_back(on ? "GHOST_VISION on" : "GHOST_VISION off");
+    }
+    void OnFeedback(const std::string& text) { feedback.push_back(text); }
+    void OnAnimation(game::Interactable* item) { animated.push_back(item); }
+    void OnCounter() { ++counterUpdates; }
+    void OnAllEyes() { ++allEyesCollected; }
+    void OnMonster() {
+        ++monsterActivated;
+        order.push_back("MONSTER_ACTIVATED");
+    }
+    void OnInputOff() { order.push_back("INPUT_OFF"); }
+    void OnInputOn() { order.push_back("INPUT_ON"); }
+};
+
+// Advertising as a test wants it: a video ready or not, answered when the test says.
+class FakeAds : public game::AdsService {
+public:
+    bool videoReady = true;
+    std::vector<game::RewardedAd> shown;
+    std::function<void(bool)> pending;
+
+    bool IsRewardedAdAvailable(game::RewardedAd) override { return videoReady; }
+    void ShowRewardedAd(game::RewardedAd kind, std::function<void(bool)> onResult) override {
+        shown.push_back(kind);
+        pending = std::move(onResult);
+    }
+    bool ShouldDisplayInterstitialAd() override { return false; }
+
+    void Finish(bool rewarded) {
+        auto callback = std::move(pending);
+        pending = nullptr;
+        if (callback)
+            callback(rewarded);
+    }
+};
+
+// A headless three-floor house cut at 3 m and 6 m: a cleaner, the floor manager, the player
+// (root, heart, camera, and an event handler whose pause value the test owns) and what the case
+// adds. Preferences live in a fresh directory; the round's choice is back at its defaults.
+class EyesScene : public ::testing::Test {
+protected:
+    static constexpr float kFloor1 = 3.0f;  ///< [m]
+    static constexpr float kFloor2 = 6.0f;  ///< [m]
+
+    EyesScene() {
+        game::MessageTableRegistry::clearAllTables();
+        game::Interactable::InteractionEnd();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "nokthar_eyes_" + std::string(test->test_suite_name()) + "." +
+                           test->name() + "_" + std::to_string(::getpid());
+        std::replace(name.begin(), name.end(), '/', '_');  // parameterised names
+        dataDir = std::filesystem::path(::testing::TempDir()) / name;
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        EXPECT_TRUE(engine::Preferences::Open(dataDir));
+        engine::Localization::Instance().Load(std::filesystem::path(NOKTHAR_CONTENT_DIR) /
+                                              "localization");
+        using game::GameState;
+        GameState::mode = game::Mode::STANDARD;
+        GameState::enemy = game::Enemy::Krasue;
+        GameState::level = game::Level::Mansion;
+        GameState::adsDisabled = false;
+        GameState::eyesCollected = 0;
+        GameState::eyeUsedThisRound = false;
+        runtime.AddSystem(std::make_unique<engine::InputSystem>());
+        engine::Input::Reset();
+    }
+    ~EyesScene() override {
+        runtime.scenes().Register({"Empty", [](engine::Scene&) {}});
+        runtime.scenes().LoadSceneNow("Empty");
+        game::MessageTableRegistry::clearAllTables();
+        game::Interactable::InteractionEnd();
+        engine::Preferences::Close();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    void Load(const std::function<void(engine::Scene&)>& build) {
+        runtime.scenes().Register(
+            {"Level", [this, build](engine::Scene& scene) {
+                 scene.CreateObject("Cleaner").AddComponent<game::MessageTablesCleaner>();
+                 log = &scene.CreateObject("BusLog").AddComponent<BusLog>();
+                 auto& floors =
+                     scene.CreateObject("FloorManager").AddComponent<game::FloorManager>();
+                 floors.floor1 = kFloor1;
+                 floors.floor2 = kFloor2;
+                 MakePlayer(scene);
+                 build(scene);
+             }});
+        runtime.scenes().LoadSceneNow("Level");
+        runtime.StepFrames(1);
+    }
+
+    void MakePlayer(engine::Scene& scene) {
+        player = &scene.CreateObject("Player");
+        player->SetTag("Player");
+        auto& handler = player->AddComponent<engine::FirstPersonEventHandler>();
+        handler.RegisterPauseValue(this, {[this] { return paused; },
+                                          [this](bool value) {
+                                              paused = value;
+                                              pauseWrites.push_back(value);
+                                          }});
+        heart = &engine::GameObject::Create("Heart", player);
+        heart->SetTag("Heart");
+        heart->transform().SetLocalPosition({0.0f, 1.3f, 0.0f});
+        engine::GameObject& eyes = engine::GameObject::Create("MainCamera", player);
+        eyes.SetTag("MainCamera");
+        eyes.transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+        camera = &eyes.AddComponent<engine::Camera>();
+    }
+
+    // An eye spot as the level builds it: tagged, a visible part, a tap box.
+    static game::Eye& EyeAt(const glm::vec3& at) {
+        engine::GameObject& spot = engine::GameObject::Create("Eye");
+        spot.SetTag(game::EyesManager::kEyeTag);
+        spot.transform().SetPosition(at);
+        engine::GameObject& ball = engine::GameObject::Create("ball", &spot);
+        ball.AddComponent<engine::MeshRenderer>();
+        spot.AddComponent<engine::BoxCollider>();
+        return spot.AddComponent<game::Eye>();
+    }
+
+    // `count[f]` spots on floor f, standing on the floor's cut height.
+    std::vector<game::Eye*> Spots(const std::array<int, 3>& count) {
+        std::vector<game::Eye*> made;
+        const float heights[3] = {0.0f, kFloor1, kFloor2};
+        for (int floor = 0; floor < 3; ++floor) {
+            for (int i = 0; i < count[floor]; ++i)
+                made.push_back(&EyeAt({1.5f * i, heights[floor], 4.0f}));
+        }
+        return made;
+    }
+
+    static void Tap(game::Interactable& item) { item.TryInteract(); }
+
+    // The Q key (the EnemyVision action) pressed and released.
+    void PressEnemyVisionKey() {
+        engine::Input::QueueKey(engine::Key::Q, true);
+        runtime.StepFrames(1);
+        engine::Input::QueueKey(engine::Key::Q, false);
+        runtime.StepFrames(1);
+    }
+
+    void Seconds(float seconds) { runtime.StepFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    FakeAds& InstallAds() { return runtime.AddSystem(std::make_unique<FakeAds>()); }
+
+    const engine::NullAudioDevice& Sound() { return *engine::AudioManager::Current().nullDevice(); }
+
+    std::filesystem::path dataDir;
+    engine::Runtime runtime;
+    BusLog* log = nullptr;
+    engine::GameObject* player = nullptr;
+    engine::GameObject* heart = nullptr;
+    engine::Camera* camera = nullptr;
+    bool paused = false;
+    std::vector<bool> pauseWrites;
+};
+
+}  // namespace eyes_test
