@@ -113,11 +113,11 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     // The first-launch difficulty applies when this scene ends, before the first round.
     Register(runtime, MyScenes::GDPR,
              With<InitGame, SetInitialDifficultyFromRemoteSettings>("InitGame"));
-    Register(runtime, MyScenes::INTRO, nullptr);
+    Register(runtime, MyScenes::INTRO, BuildIntroStandIn);
     Register(runtime, MyScenes::MENU_LOADER, With<LoadMenu>("LoadMenu"));
-    Register(runtime, MyScenes::MENU, nullptr);
+    Register(runtime, MyScenes::MENU, BuildMenuStandIn);
     Register(runtime, MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL, BuildPreGameAdStandIn);
-    Register(runtime, MyScenes::LOADING, nullptr);
+    Register(runtime, MyScenes::LOADING, BuildLoadingStandIn);
     for (Level level : {Level::Mansion, Level::Hospital, Level::School})
         RegisterLevel(runtime, std::string(ToString(level)), environment.contentDirectory);
     Register(runtime, MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL, BuildPostGameAdStandIn);

@@ -1,9 +1,12 @@
 #include "game/scenes/ResultScenes.h"
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 #include <fmt/format.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -153,6 +156,67 @@ void BuildOverStandIn(engine::Scene&) {
 
 void BuildPreGameAdStandIn(engine::Scene&) {
     GameObject& canvas = Screen("PreGameAd");
+    Line(canvas, engine::Tr("PleaseWait"), 0.0f, 48.0f);
+    canvas.AddComponent<MoveOnAfter>().target = [] {
+        return std::string(ToString(GameState::level));
+    };
+}
+
+namespace {
+
+// Steps a choice through a fixed list of values, wrapping at either end.
+template <typename Enum>
+Enum Next(Enum current, std::initializer_list<Enum> values) {
+    auto it = std::find(values.begin(), values.end(), current);
+    if (it == values.end() || ++it == values.end())
+        return *values.begin();
+    return *it;
+}
+
+std::string ChoiceLine() {
+    return fmt::format("{}  -  {}  -  {}", ToString(GameState::level), ToString(GameState::enemy),
+                       ToString(GameState::difficulty));
+}
+
+}  // namespace
+
+void BuildMenuStandIn(engine::Scene&) {
+    GameObject& canvas = Screen("Menu");
+    Line(canvas, "NOKTHAR", 300.0f, 120.0f);
+    engine::Text& choice = Line(canvas, ChoiceLine(), 140.0f, 48.0f);
+    engine::Ref<engine::Text> label(&choice);
+    auto refresh = [label] {
+        if (engine::Text* text = label.Get())
+            text->text = ChoiceLine();
+    };
+    Button(canvas, engine::Tr("MenuLevel"), {-460.0f, 0.0f}, [refresh] {
+        GameState::level = Next(GameState::level, {Level::Mansion, Level::Hospital, Level::School});
+        refresh();
+    });
+    Button(canvas, engine::Tr("MenuDifficulty"), {0.0f, 0.0f}, [refresh] {
+        GameState::difficulty =
+            Next(GameState::difficulty, {Difficulty::Casual, Difficulty::Easy, Difficulty::Normal,
+                                         Difficulty::Hard, Difficulty::Nightmare});
+        refresh();
+    });
+    Button(canvas, engine::Tr("MenuPlay"), {460.0f, 0.0f}, [] {
+        GameState::expertMode = true;
+        GameState::lastPlayedStoreItem.reset();
+        Load(MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL);
+    });
+    Button(canvas, engine::Tr("MenuQuit"), {0.0f, -260.0f}, [] { engine::Application::Quit(); });
+}
+
+void BuildIntroStandIn(engine::Scene&) {
+    GameObject& canvas = Screen("Intro");
+    Line(canvas, engine::Tr("PleaseWait"), 0.0f, 48.0f);
+    auto& next = canvas.AddComponent<MoveOnAfter>();
+    next.seconds = ResultScenesFlow::kOutroSeconds;
+    next.target = [] { return std::string(MyScenes::LOADING); };
+}
+
+void BuildLoadingStandIn(engine::Scene&) {
+    GameObject& canvas = Screen("Loading");
     Line(canvas, engine::Tr("PleaseWait"), 0.0f, 48.0f);
     canvas.AddComponent<MoveOnAfter>().target = [] {
         return std::string(ToString(GameState::level));

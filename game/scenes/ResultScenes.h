@@ -30,5 +30,11 @@ void BuildWinStandIn(engine::Scene& scene);         ///< time and bags, Play aga
 void BuildOverStandIn(engine::Scene& scene);        ///< bags, Play again, Menu
 // "PreGameAd" straight into the chosen level, for as long as there is no loading screen.
 void BuildPreGameAdStandIn(engine::Scene& scene);
+// "Menu": the round choice (level, difficulty) and Play, until the chapter store exists.
+void BuildMenuStandIn(engine::Scene& scene);
+// "Intro" -> "Loading" after a moment, until the story chat exists.
+void BuildIntroStandIn(engine::Scene& scene);
+// "Loading" -> the chosen level.
+void BuildLoadingStandIn(engine::Scene& scene);
 
 }  // namespace game

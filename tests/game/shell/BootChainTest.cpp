@@ -46,9 +46,9 @@ protected:
     std::filesystem::path dataDirectory;
 };
 
-TEST_F(BootChainTest, FirstLaunchWalksTheBootScenesToTheIntro) {
+TEST_F(BootChainTest, FirstLaunchWalksTheBootScenesToTheIntroAndIntoTheFirstRound) {
     std::vector<std::string> opened = Boot(400);
-    ASSERT_GE(opened.size(), 5u);
+    ASSERT_GE(opened.size(), 7u);
     // Three frames of splash, the remote configuration read from the shipped file, then the
     // 3 s boot hold.
     EXPECT_EQ(opened[0], std::string(MyScenes::INIT_NINTENDO_SWITCH_IF_NEEDED) + "@0");
@@ -56,8 +56,11 @@ TEST_F(BootChainTest, FirstLaunchWalksTheBootScenesToTheIntro) {
     EXPECT_EQ(opened[2], "BootHold@7");
     EXPECT_EQ(opened[3], std::string(MyScenes::GDPR) + "@187");
     EXPECT_EQ(opened[4], std::string(MyScenes::INTRO) + "@188");
+    // The intro leads into the first round, on the defaults: Mansion.
+    EXPECT_EQ(opened[5].substr(0, opened[5].find('@')), MyScenes::LOADING);
+    EXPECT_EQ(opened[6].substr(0, opened[6].find('@')), "Mansion");
     EXPECT_TRUE(GameState::firstRun);
-    EXPECT_EQ(GameState::playCounter, 0);
+    EXPECT_EQ(GameState::playCounter, 1);  // counted when the round started
 }
 
 TEST_F(BootChainTest, LaterLaunchGoesThroughTheMenuLoaderToTheMenu) {
