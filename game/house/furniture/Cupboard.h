@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/house/furniture/OpeningFurniture.h"
+
+namespace game {
+
+// A cupboard door: the player hides behind it and searches it. It cannot be tapped while it
+// swings; once open it lets the player walk in, once closed it stops the monster's eye. The
+// first tap of each cupboard tells the tutorial (CUPBORAD_OPENED).
+class Cupboard : public OpeningFurniture {
+public:
+    bool firstTimeOpened = true;
+
+protected:
+    void MovementBegins() override;
+    void MovementEnds() override;
+    void AfterTap() override;
+};
+
+}  // namespace game

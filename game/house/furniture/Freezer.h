@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "game/house/furniture/OpeningFurniture.h"
+
+namespace game {
+
+class FurnitureJournalEntry;
+
+// A chest freezer's lid. What lies inside is taken the moment the lid is tapped, and a note
+// inside is read once. The lid cannot be tapped while it moves.
+class Freezer : public OpeningFurniture {
+public:
+    std::shared_ptr<FurnitureJournalEntry> journalEntry;  ///< optional
+
+    Freezer() { soundGroupName = "freezer"; }
+
+protected:
+    void MovementBegins() override;
+    void MovementEnds() override;
+    void AfterTap() override;
+};
+
+}  // namespace game

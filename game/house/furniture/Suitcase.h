@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "game/house/furniture/OpeningFurniture.h"
+
+namespace game {
+
+class FurnitureJournalEntry;
+
+// A suitcase whose lid opens on the journal entry kept in it: the entry is read on the first
+// tap, before the lid moves. Silent, and tappable while the lid moves.
+class Suitcase : public OpeningFurniture {
+public:
+    std::shared_ptr<FurnitureJournalEntry> suitcase;  ///< the entry inside; optional
+
+    Suitcase() { soundGroupName.clear(); }
+
+protected:
+    void BeforeMovement() override;
+};
+
+}  // namespace game
