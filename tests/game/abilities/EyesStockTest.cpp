@@ -1,4 +1,5 @@
 #include <array>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,9 @@ struct PlacementCase {
     int eyesToCollect;
     std::array<int, 3> expected;
 };
+void PrintTo(const PlacementCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EyePlacement : public EyesScene, public ::testing::WithParamInterface<PlacementCase> {};
 
