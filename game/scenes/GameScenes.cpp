@@ -21,6 +21,7 @@
 #include "game/core/LocalSavedGames.h"
 #include "game/core/MessageTablesCleaner.h"
 #include "game/core/MyScenes.h"
+#include "game/enemies/AddEnemies.h"
 #include "game/levels/LevelScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/PlayerControls.h"
@@ -65,6 +66,7 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
                                [buildLevel = level.build](engine::Scene& scene) {
                                    AddSceneBasics(scene);
                                    buildLevel(scene);
+                                   AddEnemies(scene);
                                    AddPlayerControls(scene);
                                    AddRoundComponents(scene);
                                },

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -170,10 +172,17 @@ TEST_F(MansionRoundTest, SkippedOutroLeadsToThePostGameScene) {
     engine::Preferences::SetInt("SKIP_OUTRO_MANSION", 1);
     Start();
     game::MoneyBagsManager::Instance().canEscape = true;
+    std::vector<std::string> opened;
+    runtime.scenes().onSceneLoaded = [&opened](engine::Scene& scene) {
+        opened.push_back(scene.name());
+    };
     TapDoor();
     EXPECT_EQ(log.wins, 1);
     runtime.StepFrames(130);
-    EXPECT_EQ(ActiveScene(), MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL);
+    // Straight past the outro; the post-round scene then moves on by its own rules.
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.front(), MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL);
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), std::string(MyScenes::OUTRO)), 0);
 }
 
 }  // namespace
