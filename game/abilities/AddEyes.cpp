@@ -109,7 +109,10 @@ MoreEyesManager& BuildMoreEyesWindow(engine::Scene& scene) {
 void BuildHud(engine::Scene& scene, Vision& vision, int eyesAtStart) {
     engine::GameObject& root = Canvas(scene, "EyesHud", kHudSortOrder);
 
-    engine::GameObject& eye = Element("EyeButton", root, {1.0f, 0.0f}, {-160, 330}, {150, 150});
+    // The panel is what the pause and the eye lesson hide: the button, its count and its "+".
+    engine::GameObject& panel = Element("EyePanel", root, {1.0f, 0.0f}, {-160, 330}, {150, 150});
+    engine::GameObject& eye = engine::GameObject::Create("EyeButton", &panel);
+    eye.AddComponent<engine::RectTransform>().SetStretched();
     engine::Button& eyeButton = AddButton(eye, kEyeColour);
     eyeButton.onClick.AddListener([&vision] { vision.EnemyVision(); });
     auto& eyeIcon = *eye.GetComponent<engine::Image>();
@@ -139,10 +142,8 @@ void BuildHud(engine::Scene& scene, Vision& vision, int eyesAtStart) {
     meatText.fontSize = 44.0f;
     meatText.text = std::to_string(0);
 
+    eye.AddComponent<EyeButton>().panel = &panel;
     // The "+" is left to the counter: showing it back with the rest would show it with eyes left.
-    auto& pauseHiding = eye.AddComponent<EyeButton>();
-    pauseHiding.images = {&eyeIcon};
-    pauseHiding.text = &countText;
     auto& visionHiding = eye.AddComponent<HideWhenEnemyVision>();
     visionHiding.imagesToHide = {&eyeIcon};
     visionHiding.textToHide = &countText;

@@ -7,10 +7,12 @@
 
 #include "engine/core/Find.h"
 #include "engine/storage/SecurePreferences.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/abilities/AddEyes.h"
+#include "game/abilities/EyeHighlightHandler.h"
 #include "game/abilities/MapManager.h"
 #include "game/abilities/MoreEyesManager.h"
 #include "game/abilities/Vision.h"
@@ -37,8 +39,10 @@ protected:
         window = &MoreEyesManager::Instance();
         log->order.clear();
     }
+    // The button itself, as a tap would: in the Mansion lesson its panel may still be hidden.
     void PressEyeButton() {
-        engine::GameObject::Find("EyeButton")->GetComponent<engine::Button>()->onClick.Invoke();
+        auto* hud = engine::FindObjectOfType<game::EyeHighlightHandler>();
+        hud->animator->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
     }
     bool ViewOn() const {
         const bool on = vision->isVisionActive;
