@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/house/Interactable.h"
+
+namespace game {
+
+// The lock barring the basement door; it goes when the basement key is found.
+class BasementDoor : public Interactable {
+public:
+    void Clicked() override;
+    void KeyFound();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+}  // namespace game
