@@ -5,9 +5,13 @@
 
 namespace game {
 
+void Cupboard::Start() {
+    OpeningFurniture::Start();
+    MakeOpenTapCollider();
+}
+
 void Cupboard::MovementBegins() {
-    if (engine::Collider* collider = furnitureCollider.Get())
-        collider->SetEnabled(false);
+    DisableDoorColliders();
 }
 
 void Cupboard::MovementEnds() {

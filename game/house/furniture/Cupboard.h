@@ -12,6 +12,7 @@ public:
     bool firstTimeOpened = true;
 
 protected:
+    void Start() override;
     void MovementBegins() override;
     void MovementEnds() override;
     void AfterTap() override;

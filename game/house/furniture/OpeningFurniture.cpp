@@ -6,6 +6,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -94,12 +95,32 @@ void OpeningFurniture::TapCollectible() {
         interactable->Clicked();
 }
 
+void OpeningFurniture::MakeOpenTapCollider() {
+    auto* door = dynamic_cast<engine::BoxCollider*>(furnitureCollider.Get());
+    if (!door || openTapCollider)
+        return;
+    auto& shell = gameObject().AddComponent<engine::BoxCollider>();
+    shell.SetCenter(door->center());
+    shell.SetSize(door->size());
+    shell.SetEnabled(isOpen);
+    openTapCollider = &shell;
+}
+
+void OpeningFurniture::DisableDoorColliders() {
+    if (engine::Collider* collider = furnitureCollider.Get())
+        collider->SetEnabled(false);
+    if (engine::BoxCollider* shell = openTapCollider.Get())
+        shell->SetEnabled(false);
+}
+
 void OpeningFurniture::RestoreColliderAsDoor() {
     engine::Collider* collider = furnitureCollider.Get();
     if (!collider)
         return;
     collider->SetIsTrigger(isOpen);
     collider->SetEnabled(true);
+    if (engine::BoxCollider* shell = openTapCollider.Get())
+        shell->SetEnabled(isOpen);
 }
 
 void OpeningFurniture::PlayAtFurniture(const std::string& group, const std::string& variation) {

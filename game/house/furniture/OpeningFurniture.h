@@ -12,6 +12,7 @@
 #include "game/house/Interactable.h"
 
 namespace engine {
+class BoxCollider;
 class Collider;
 class Material;
 class MeshRenderer;
@@ -37,6 +38,9 @@ public:
     std::shared_ptr<engine::Material> materialAfterInteraction;  ///< marks it searched; optional
     engine::Ref<engine::GameObject> collectible;  ///< the item inside, taken when it opens
     std::string collectibleName;  ///< the item inside by object name, found when it starts
+    // Taps pass through triggers: while a door stands open as a trigger, this solid copy of its
+    // box takes the taps that shut it again. Made by the doors that turn into triggers.
+    engine::Ref<engine::BoxCollider> openTapCollider;
 
     // tuning
     float totalTime = 0.5f;                   ///< length of one opening or closing [s]
@@ -66,6 +70,8 @@ protected:
     // Takes the item inside without a tap of its own, while it is still there.
     void TapCollectible();
     // Solid while closed, so sight stops at the door; a trigger while open, to walk in.
+    void MakeOpenTapCollider();
+    void DisableDoorColliders();
     void RestoreColliderAsDoor();
     void PlayAtFurniture(const std::string& group, const std::string& variation = {});
 

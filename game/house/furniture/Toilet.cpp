@@ -4,9 +4,13 @@
 
 namespace game {
 
+void Toilet::Start() {
+    OpeningFurniture::Start();
+    MakeOpenTapCollider();
+}
+
 void Toilet::MovementBegins() {
-    if (engine::Collider* collider = furnitureCollider.Get())
-        collider->SetEnabled(false);
+    DisableDoorColliders();
 }
 
 void Toilet::MovementEnds() {

@@ -16,6 +16,7 @@ public:
     engine::Ref<engine::Collider> enemyDetectorCollider;
 
 protected:
+    void Start() override;
     void MovementBegins() override;
     void MovementEnds() override;
 };

@@ -1,0 +1,247 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Preferences.h"
+#include "engine/tween/Tweener.h"
+#include "game/core/GameState.h"
+#include "game/core/MessageTablesCleaner.h"
+#include "game/core/Messenger.h"
+#include "game/house/BlackoutHandler.h"
+#include "game/house/BlackoutManager.h"
+#include "game/house/Interactable.h"
+#include "game/house/InteractionManager.h"
+#include "game/house/furniture/FurnitureBehaviours.h"
+#include "game/levels/LevelBehaviours.h"
+#include "game/levels/LevelLayers.h"
+#include "game/levels/LevelLoader.h"
+#include "game/levels/LevelSceneBuilder.h"
+#include "game/round/MoneyBag.h"
+
+namespace furniture_test {
+
+// One room with a piece of every kind against the north wall, their backs to it, a second
+// cupboard on the west wall and the player in the middle of the room.
+inline constexpr const char* kRoomLevel = R"(level Mansion
+cell 1
+floor1 3.0
+floor2 6.4
+
+legend
+# wall
+. floor
+X exit
+end
+
+floor 0 elevation=0 height=3.2
+#################
+#...............#
+#...............#
+#...............#
+#...............#
+#...............#
+#...............#
+########X########
+end
+
+objects
+PlayerStart 0 8.5 5.5 facing=0
+Cupboard 0 1.5 1.5 facing=180 name=Cupboard holds=BagInCupboard
+Toilet 0 4 2 facing=180 name=Toilet
+Freezer 0 6.5 1.5 facing=180 name=Freezer holds=BagInFreezer journal=HOSPITAL_FRIDGE
+Drawer 0 8.5 1.5 facing=180 name=Drawer holds=BagInDrawer
+Suitcase 0 10.5 1.5 facing=180 name=Suitcase journal=SUITCASE
+Wardrobe 0 13 1.5 facing=180 name=Wardrobe angle=-90
+Bathroom 0 15.5 1.5 facing=180 name=Switch
+Cupboard 0 1.5 4.5 facing=90 name=SecondCupboard
+end
+)";
+
+// Notes every light switch: "on" / "off".
+class SwitchLog : public game::BlackoutHandler {
+public:
+    std::vector<std::string> calls;
+    void On() override { calls.push_back("on"); }
+    void Off() override { calls.push_back("off"); }
+};
+
+// What the furniture tells the rest of the game.
+class MessageLog : public engine::Component {
+public:
+    int bagsFound = 0;
+    int cupboardsOpened = 0;
+    std::vector<std::string> feedback;
+    std::vector<std::string> unlocked;
+
+    void BagFound() { ++bagsFound; }
+    void CupboardOpened() { ++cupboardsOpened; }
+    void Feedback(const std::string& text) { feedback.push_back(text); }
+    void Unlocked(const std::string& entry) { unlocked.push_back(entry); }
+
+protected:
+    void Awake() override {
+        using game::Messages;
+        using game::Messenger;
+        Messenger::addObserver(Messages::MONEY_BAG_FOUND, this, &MessageLog::BagFound);
+        Messenger::addObserver(Messages::CUPBORAD_OPENED, this, &MessageLog::CupboardOpened);
+        Messenger::addObserver(Messages::FEEDBACK_LABEL, this, &MessageLog::Feedback);
+        Messenger::addObserver(Messages::JOURNAL_ENTRY_UNLOCKED, this, &MessageLog::Unlocked);
+    }
+};
+
+// The room built as a level scene with the furniture behaviour on, a real bag named in each
+// holds= setting, the tap system, and a switch log for the lights. Fresh preferences, no lock.
+class FurnitureRoom : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Layers::ResetToDefaults();
+        engine::Preferences::DeleteAll();
+        game::Interactable::InteractionEnd();
+        game::GameState::mode = game::Mode::STANDARD;
+        game::GameState::difficulty = game::Difficulty::Normal;
+        game::GameState::enemy = game::Enemy::Krasue;
+        game::GameState::level = game::Level::Mansion;
+        engine::Application::SetScreenSize(1280, 720);
+        engine::AudioManager::SetSoundsDirectory(std::string(NOKTHAR_CONTENT_DIR) + "/sounds");
+        game::LevelBehaviours::Clear();
+        game::FurnitureBehaviours::Register();
+        input = &runtime.AddSystem(std::make_unique<engine::InputSystem>());
+    }
+    void TearDown() override {
+        game::LevelBehaviours::Clear();
+        game::Interactable::InteractionEnd();
+        engine::Layers::ResetToDefaults();
+    }
+
+    // `extra` runs inside the build, after the level and before anything starts.
+    void Load(const std::function<void(engine::Scene&)>& extra = {},
+              const char* levelText = kRoomLevel) {
+        game::LevelLoadResult loaded = game::LoadLevelText(levelText, "room.level");
+        ASSERT_TRUE(loaded.ok()) << (loaded.errors.empty() ? "" : loaded.errors.front().message);
+        level_ = loaded.level;
+        engine::NavMesh::Current();
+        engine::Tweener::Instance();
+        engine::AudioManager::Current();
+        runtime.scenes().Register(
+            {"Room", [this, extra](engine::Scene& scene) {
+                 engine::GameObject::Create("Cleaner").AddComponent<game::MessageTablesCleaner>();
+                 log = &engine::GameObject::Create("Log").AddComponent<MessageLog>();
+                 lights = &engine::GameObject::Create("Lights").AddComponent<SwitchLog>();
+                 engine::GameObject::Create("Blackouts").AddComponent<game::BlackoutManager>();
+                 engine::GameObject::Create("Interaction").AddComponent<game::InteractionManager>();
+                 game::BuildLevelScene(scene, *level_);
+                 for (const char* bag : {"BagInCupboard", "BagInFreezer", "BagInDrawer"})
+                     MakeBag(bag);
+                 if (extra)
+                     extra(scene);
+             }});
+        scene_ = runtime.scenes().LoadSceneNow("Room");
+        ASSERT_NE(scene_, nullptr);
+        player = engine::GameObject::FindWithTag("Player");
+        camera = engine::GameObject::FindWithTag("MainCamera")->GetComponent<engine::Camera>();
+        runtime.StepFrames(20);  // past the tap guard of the first quarter second
+        lights->calls.clear();
+    }
+
+    // A money bag standing where the furniture's item would lie; only its name links it.
+    void MakeBag(const char* name) {
+        engine::GameObject& bag = engine::GameObject::Create(name);
+        bag.SetLayer(game::LevelLayers::Index("Interactable"));
+        bag.transform().SetPosition({0.0f, -5.0f, 0.0f});  // out of the way of taps
+        bag.AddComponent<engine::BoxCollider>().SetSize(glm::vec3(0.3f));
+        bag.AddComponent<game::MoneyBag>();
+    }
+
+    // Objects switched off are skipped by the engine's Find; look through the scene instead.
+    engine::GameObject* Named(const std::string& name) const {
+        for (const auto& object : scene_->objects()) {
+            if (object->name() == name)
+                return object.get();
+        }
+        return nullptr;
+    }
+    engine::GameObject& Part(const std::string& furniture, const std::string& part) const {
+        engine::GameObject* root = Named(furniture);
+        EXPECT_NE(root, nullptr) << furniture;
+        engine::GameObject* child = root ? root->FindChild(part) : nullptr;
+        EXPECT_NE(child, nullptr) << furniture << "/" << part;
+        return *child;
+    }
+    template <typename T>
+    T& On(const std::string& furniture, const std::string& part) const {
+        T* component = Part(furniture, part).GetComponent<T>();
+        EXPECT_NE(component, nullptr) << furniture << "/" << part;
+        return *component;
+    }
+
+    // Stands the player in front of the furniture with the camera on the part's collider, and
+    // lands one finger there, as a player's tap.
+    void TapOn(engine::GameObject& part) {
+        const glm::vec3 target = ColliderCentre(part);
+        engine::GameObject* root = &part;
+        while (root->parent())
+            root = root->parent();
+        const glm::vec3 ahead = root->transform().forward();
+        const glm::vec3 feet{target.x + ahead.x * 0.7f, 0.0f, target.z + ahead.z * 0.7f};
+        player->transform().SetPosition(feet);
+        camera->transform().LookAt(target);
+        const glm::vec2 at = glm::vec2(camera->WorldToScreenPoint(target));
+        engine::Input::QueueFingerDown(7, at);
+        engine::Input::QueueFingerUp(7, at);
+        runtime.StepFrames(1);
+    }
+
+    static glm::vec3 ColliderCentre(engine::GameObject& part) {
+        auto* box = part.GetComponent<engine::BoxCollider>();
+        return part.transform().TransformPoint(box ? box->center() : glm::vec3(0.0f));
+    }
+
+    void Seconds(float seconds) {
+        runtime.StepFrames(static_cast<int>(std::lround(seconds * 60.0f)));
+    }
+
+    // Plays of a sound group (and variation, when given) heard so far.
+    static int Plays(const std::string& group, const std::string& variation = {}) {
+        const auto& events = engine::AudioManager::Current().nullDevice()->events();
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
+            return e.kind == engine::AudioEventKind::Play && e.group == group &&
+                   (variation.empty() || e.variation == variation);
+        }));
+    }
+
+    // Angle between two rotations [degrees].
+    static float DegreesBetween(const glm::quat& a, const glm::quat& b) {
+        const float dot = std::min(1.0f, std::abs(glm::dot(glm::normalize(a), glm::normalize(b))));
+        return glm::degrees(2.0f * std::acos(dot));
+    }
+
+    engine::Runtime runtime;
+    engine::InputSystem* input = nullptr;
+    std::shared_ptr<game::LevelData> level_;
+    engine::Scene* scene_ = nullptr;
+    engine::GameObject* player = nullptr;
+    engine::Camera* camera = nullptr;
+    MessageLog* log = nullptr;
+    SwitchLog* lights = nullptr;
+};
+
+}  // namespace furniture_test
