@@ -18,8 +18,8 @@ ColliderProxy& ProxyOf(const btCollisionObject* object) {
     return *static_cast<ColliderProxy*>(object->getUserPointer());
 }
 
-// Colliders of one object never meet, and a rigid body never meets the colliders that ride on
-// it (those of its object's children).
+// Colliders of one object never meet, a rigid body never meets the colliders that ride on it
+// (those of its object's children), and still things never meet each other.
 struct OwnPartsFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
         bool groupsMeet = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
@@ -35,6 +35,18 @@ struct OwnPartsFilter : btOverlapFilterCallback {
         if (first.rigidbody() && secondObject.IsChildOf(firstObject))
             return false;
         if (second.rigidbody() && firstObject.IsChildOf(secondObject))
+            return false;
+        // Two solid colliders that Bullet does not move need no contacts, and building
+        // geometry never enters a trigger: the pairs of a level's walls, floors and trigger
+        // volumes would otherwise cost most of its frame. Queries do not use pairs.
+        if (!first.isSimulated() && !second.isSimulated() && !first.collider().isTrigger() &&
+            !second.collider().isTrigger())
+            return false;
+        if (first.collider().isStatic || second.collider().isStatic)
+            return false;
+        // Parts of one still thing (a door's frame, leaf and trigger) never report each other.
+        if (!first.isSimulated() && !second.isSimulated() &&
+            (secondObject.IsChildOf(firstObject) || firstObject.IsChildOf(secondObject)))
             return false;
         return true;
     }

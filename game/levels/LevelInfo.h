@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,6 +17,7 @@ public:
     float floor2 = 0.0f;    ///< below this height is floor 1, above it floor 2 [m]
     float cellSize = 1.0f;  ///< edge of one plan cell [m]
     int floorCount = 0;
+    std::map<std::string, std::string> settings;  ///< the level-wide `setting key=value` lines
 
     int FloorOf(float y) const { return y < floor1 ? 0 : (y < floor2 ? 1 : 2); }
 };

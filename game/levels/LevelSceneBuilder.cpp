@@ -63,6 +63,7 @@ public:
         info.floor2 = level_.floor2;
         info.cellSize = level_.cellSize;
         info.floorCount = static_cast<int>(level_.storeys.size());
+        info.settings = level_.settings;
         for (std::size_t floor = 0; floor < level_.storeys.size(); ++floor)
             floors_.push_back(&scene_.CreateObject("Floor" + std::to_string(floor), &root));
 
@@ -120,7 +121,7 @@ private:
             auto& renderer = object.AddComponent<engine::MeshRenderer>();
             renderer.mesh = engine::Mesh::SharedPrimitive(PrimitiveType::Cube);
             renderer.SetSharedMaterial(palette_.Get(colour));
-            ModelBuilder::Box(object, glm::vec3(0.0f), glm::vec3(1.0f));
+            ModelBuilder::Box(object, glm::vec3(0.0f), glm::vec3(1.0f)).isStatic = true;
         }
         // A smooth slope under the steps for feet that would catch on their edges.
         for (const LevelRamp& ramp : layout.ramps) {
@@ -134,7 +135,8 @@ private:
             const float slope = glm::degrees(std::atan2(run.y, glm::length(flat)));
             object.transform().SetPosition((ramp.bottom + ramp.top) * 0.5f);
             object.transform().SetRotation(Yaw(yaw) * Pitch(-slope));
-            ModelBuilder::Box(object, {0.0f, -0.05f, 0.0f}, {ramp.width, 0.1f, length});
+            ModelBuilder::Box(object, {0.0f, -0.05f, 0.0f}, {ramp.width, 0.1f, length}).isStatic =
+                true;
         }
     }
 

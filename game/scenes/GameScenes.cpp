@@ -16,12 +16,14 @@
 #include "engine/text/Localization.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/UiInputSystem.h"
+#include "game/abilities/AddEyes.h"
 #include "game/core/GameState.h"
 #include "game/core/Level.h"
 #include "game/core/LocalSavedGames.h"
 #include "game/core/MessageTablesCleaner.h"
 #include "game/core/MyScenes.h"
 #include "game/enemies/AddEnemies.h"
+#include "game/levels/LevelInfo.h"
 #include "game/levels/LevelScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/PlayerControls.h"
@@ -58,6 +60,14 @@ void Register(engine::Runtime& runtime, const char* name, SceneContent content) 
                                }});
 }
 
+std::map<std::string, std::string> LevelSettingsOf(engine::Scene& scene) {
+    for (const auto& object : scene.objects()) {
+        if (auto* info = object->GetComponent<LevelInfo>())
+            return info->settings;
+    }
+    return {};
+}
+
 // A level scene: the level file's objects, then what every scene carries.
 void RegisterLevel(engine::Runtime& runtime, const std::string& name,
                    const std::filesystem::path& contentDirectory) {
@@ -69,6 +79,8 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
                                    AddEnemies(scene);
                                    AddPlayerControls(scene);
                                    AddRoundComponents(scene);
+                                   AddEyes(scene,
+                                           EyesLevelValues::FromSettings(LevelSettingsOf(scene)));
                                },
                                level.prepare});
 }
