@@ -197,17 +197,26 @@ protected:
     // lands one finger there, as a player's tap.
     void TapOn(engine::GameObject& part) {
         const glm::vec3 target = ColliderCentre(part);
-        engine::GameObject* root = &part;
-        while (root->parent())
-            root = root->parent();
-        const glm::vec3 ahead = root->transform().forward();
+        const glm::vec3 ahead = RootOf(part).transform().forward();
         const glm::vec3 feet{target.x + ahead.x * 0.7f, 0.0f, target.z + ahead.z * 0.7f};
         player->transform().SetPosition(feet);
+        TapFromHere(part);
+    }
+    // The same tap from wherever the player stands.
+    void TapFromHere(engine::GameObject& part) {
+        const glm::vec3 target = ColliderCentre(part);
         camera->transform().LookAt(target);
         const glm::vec2 at = glm::vec2(camera->WorldToScreenPoint(target));
         engine::Input::QueueFingerDown(7, at);
         engine::Input::QueueFingerUp(7, at);
         runtime.StepFrames(1);
+    }
+
+    static engine::GameObject& RootOf(engine::GameObject& part) {
+        engine::GameObject* root = &part;
+        while (root->parent())
+            root = root->parent();
+        return *root;
     }
 
     static glm::vec3 ColliderCentre(engine::GameObject& part) {
