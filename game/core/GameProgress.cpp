@@ -95,8 +95,10 @@ std::optional<GameProgress> GameProgress::FromJson(std::string_view bytes, std::
     GameProgress progress;
     for (const auto& [name, value] : record.items()) {
         const FlagMember* flag = nullptr;
+        // clang 14 (the fuzz build) cannot capture a structured binding
+        const std::string& memberName = name;
         ForEachFlag([&](const FlagMember& member) {
-            if (name == member.name)
+            if (memberName == member.name)
                 flag = &member;
         });
         if (flag) {
