@@ -21,6 +21,7 @@ struct ApplicationState {
 class Application {
 public:
     static constexpr int kSleepNever = -1;
+    static constexpr int kSleepSystemSetting = -2;  ///< the device's own screen time-out
 
     static const std::string& version();
     static bool isHeadless() { return state_.headless; }
@@ -37,7 +38,8 @@ public:
         state_.screenWidth = width;
         state_.screenHeight = height;
     }
-    static int sleepTimeout() { return state_.sleepTimeout; }  ///< [s] or kSleepNever
+    /// [s], kSleepNever or kSleepSystemSetting
+    static int sleepTimeout() { return state_.sleepTimeout; }
     static void SetSleepTimeout(int value) { state_.sleepTimeout = value; }
     static int targetFrameRate() {
         return state_.targetFrameRate;
