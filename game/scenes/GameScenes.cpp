@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/audio/AudioManager.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputBindingsFile.h"
@@ -145,6 +146,12 @@ void LoadFirstScene() {
 }
 
 void StartRoundNow() {
+    // The boot scenes are skipped, but the remote configuration they start is not: prices,
+    // rewards and analytics work as in a round reached through the menus.
+    engine::GameObject& services = engine::GameObject::Create("RemoteConfig");
+    services.AddComponent<RemoteConfigInit>();
+    engine::DontDestroyOnLoad(services);
+    engine::Runtime::Current().StepFrames(1);  // the dependency check and the defaults
     engine::Runtime::Current().scenes().LoadSceneNow(ToString(GameState::level));
 }
 
