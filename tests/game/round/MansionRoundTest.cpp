@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cmath>
@@ -10,6 +15,7 @@
 #include "RoundFixture.h"
 #include "engine/character/FirstPersonCamera.h"
 #include "engine/character/FirstPersonController.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -25,6 +31,7 @@
 #include "game/round/ScreenFader.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelScene.h"
+#include "game/services/RemoteConfigInit.h"
 
 namespace {
 
@@ -183,6 +190,42 @@ TEST_F(MansionRoundTest, SkippedOutroLeadsToThePostGameScene) {
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.front(), MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL);
     EXPECT_EQ(std::count(opened.begin(), opened.end(), std::string(MyScenes::OUTRO)), 0);
+}
+
+// The analytics file of a headless round: the start and the end, with the round's parameters.
+TEST_F(MansionRoundTest, TheAnalyticsFileHoldsTheRoundsStartAndEnd) {
+    engine::GameObject& services = engine::GameObject::Create("RemoteConfig");
+    services.AddComponent<game::RemoteConfigInit>();
+    engine::DontDestroyOnLoad(services);
+    for (int frame = 0; frame < 60 && !GameState::remoteServiceReady; ++frame) {
+        engine::BackgroundWork::WaitIdle(std::chrono::seconds(5));
+        runtime.StepFixed();
+    }
+    ASSERT_TRUE(GameState::remoteServiceReady);
+    Start();
+    game::MoneyBagsManager::Instance().canEscape = true;
+    TapDoor();
+    ASSERT_EQ(log.wins, 1);
+
+    std::ifstream file(dataDirectory / "analytics.jsonl");
+    ASSERT_TRUE(file.is_open());
+    std::map<std::string, nlohmann::json> events;
+    for (std::string line; std::getline(file, line);) {
+        nlohmann::json event = nlohmann::json::parse(line);
+        events[event["name"].get<std::string>()] = event["params"];
+    }
+    ASSERT_TRUE(events.contains("level_start"));
+    ASSERT_TRUE(events.contains("level_end"));
+    const nlohmann::json expected = {{"location", "Mansion"},
+                                     {"opponent", "Krasue"},
+                                     {"mode", "STANDARD"},
+                                     {"difficulty", "Casual"}};
+    for (const auto& [key, value] : expected.items()) {
+        EXPECT_EQ(events["level_start"][key], value) << key;
+        EXPECT_EQ(events["level_end"][key], value) << key;
+    }
+    EXPECT_EQ(events["level_end"]["result"], "WIN");
+    EXPECT_TRUE(events["level_start"].contains("expert mode"));
 }
 
 }  // namespace
