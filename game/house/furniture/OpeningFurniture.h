@@ -60,7 +60,7 @@ protected:
     virtual void BeforeMovement() {}
     // First step of the movement, inside the tap.
     virtual void MovementBegins() {}
-    // Puts the part `t` of the way from `from` to `to` (both 0 closed, 1 open).
+    // Puts the part `t` (0 to 1) of the way through an opening or a closing.
     virtual void ApplyPose(bool opening, float t);
     // After the movement; `isOpen` already tells the new state.
     virtual void MovementEnds() {}
@@ -69,7 +69,8 @@ protected:
 
     // Takes the item inside without a tap of its own, while it is still there.
     void TapCollectible();
-    // Solid while closed, so sight stops at the door; a trigger while open, to walk in.
+    // Doors: off while they swing; solid once shut, so sight stops at them; a trigger once
+    // open, to walk in, with the open tap collider taking the taps.
     void MakeOpenTapCollider();
     void DisableDoorColliders();
     void RestoreColliderAsDoor();
