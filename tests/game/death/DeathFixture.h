@@ -117,18 +117,24 @@ protected:
         ASSERT_TRUE(game::GameState::remoteConfigFetched);
     }
 
-    // Loads the level; `extra` adds whatever the case needs to its build.
-    void LoadLevel(const std::function<void()>& extra = {}) {
-        runtime->scenes().Register(
-            {"Mansion", [this, extra](engine::Scene&) {
-                 engine::GameObject::Create("Cleaner").AddComponent<game::MessageTablesCleaner>();
-                 BuildPlayer();
-                 pause = &game::PauseMenuLayout::Build();
-                 revive = &game::ReviveWindowLayout::Build();
-                 if (extra)
-                     extra();
-             }});
+    // Loads the level (again); `extra` adds whatever the case needs to its build.
+    void LoadLevel(std::function<void()> extra = {}) {
+        levelExtra_ = std::move(extra);
+        if (!levelRegistered_) {
+            runtime->scenes().Register({"Mansion", [this](engine::Scene&) {
+                                            engine::GameObject::Create("Cleaner")
+                                                .AddComponent<game::MessageTablesCleaner>();
+                                            BuildPlayer();
+                                            pause = &game::PauseMenuLayout::Build();
+                                            revive = &game::ReviveWindowLayout::Build();
+                                            if (levelExtra_)
+                                                levelExtra_();
+                                        }});
+            levelRegistered_ = true;
+        }
         runtime->scenes().LoadSceneNow("Mansion");
+        // A level left behind empties the bus as it goes; the log listens again (once).
+        bus.Listen();
         runtime->StepFrames(2);
     }
 
@@ -198,6 +204,10 @@ protected:
     engine::FirstPersonEventHandler* handler = nullptr;
     engine::FirstPersonInput* playerInput = nullptr;
     engine::FirstPersonController* controller = nullptr;
+
+private:
+    bool levelRegistered_ = false;
+    std::function<void()> levelExtra_;
 };
 
 }  // namespace nokthar_test
