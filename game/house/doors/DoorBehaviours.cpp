@@ -92,7 +92,17 @@ void AttachBasementDoor(GameObject& root, const LevelObject& source) {
     }
 }
 
+// The loader gives this kind its volume twice; two volumes would mean two draws of the
+// scare's chance per pass, so only the first listens.
 void AttachShuttingDoor(GameObject& root, const LevelObject& source) {
+    bool first = true;
+    for (engine::BoxCollider* box : root.GetComponents<engine::BoxCollider>()) {
+        if (!box->isTrigger())
+            continue;
+        if (!first)
+            box->SetEnabled(false);
+        first = false;
+    }
     auto& door = root.AddComponent<ShuttingDoor>();
     door.doorMesh = Part(root, "DoorMesh");
     door.rotation = source.GetInt("rotation", door.rotation);
