@@ -80,6 +80,8 @@ protected:
     DeathFixture() {
         game::GameState::reviveLimit = 99;
         game::GameState::adsDisabled = false;
+        game::GameState::soundVolume.reset();
+        game::GameState::lookSensitivity.reset();
         game::GameState::quitToMenu = false;
         game::GameState::exitedThroughDoor = false;
         engine::Application::SetScreenSize(1920, 1080);
