@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/AutoplayLoop.h"
 #include "app/DataDirectory.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -67,17 +68,39 @@ void ApplyRoundChoice(const LaunchOptions& options) {
     GameState::expertMode = true;  // chosen freely, as in the free level chooser
 }
 
+void OpenRound(const LaunchOptions& options) {
+    ApplyRoundChoice(options);
+    game::StartRoundNow();
+}
+
 void OpenFirstScene(const LaunchOptions& options) {
     if (options.level.empty()) {
         game::LoadFirstScene();
         return;
     }
-    ApplyRoundChoice(options);
-    game::StartRoundNow();
+    OpenRound(options);
+}
+
+// Headless, autoplay: round after round with the fixed step, until all are played (or the
+// frame budget, when one is given, runs out).
+int RunHeadlessAutoplay(engine::Runtime& runtime, const LaunchOptions& options) {
+    AutoplayLoop autoplay(options, [&options] { OpenRound(options); });
+    autoplay.Begin();
+    const int budget = options.frames.value_or(-1);
+    int frame = 0;
+    bool done = false;
+    while (!done && !engine::Application::isQuitRequested() && BudgetLeft(budget, frame)) {
+        runtime.StepFixed();
+        ++frame;
+        done = autoplay.AfterFrame(engine::Time::unscaledDeltaTime());
+    }
+    return autoplay.Finish();
 }
 
 // Headless: a fixed step as fast as the machine goes; the scene chain is printed as it runs.
 int RunHeadless(engine::Runtime& runtime, const LaunchOptions& options) {
+    if (options.autoplay)
+        return RunHeadlessAutoplay(runtime, options);
     PrintSceneLoads(runtime);
     OpenFirstScene(options);
     const int budget = options.frames.value_or(kDefaultHeadlessFrames);
@@ -99,23 +122,33 @@ int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOp
         input->SetEventSource(&events);
     auto& renderer = runtime.AddSystem(std::make_unique<engine::gl::GlRenderer>(window));
     engine::gl::UiGlPass::AttachTo(renderer);  // the interface over every camera
-    PrintSceneLoads(runtime);
-    OpenFirstScene(options);
+    // With --autoplay a person watches the autoplay player at real speed.
+    std::unique_ptr<AutoplayLoop> autoplay;
+    if (options.autoplay) {
+        autoplay = std::make_unique<AutoplayLoop>(options, [&options] { OpenRound(options); });
+        autoplay->Begin();
+    } else {
+        PrintSceneLoads(runtime);
+        OpenFirstScene(options);
+    }
 
     const int budget = options.frames.value_or(-1);
     int frame = 0;
+    bool autoplayDone = false;
     auto last = std::chrono::steady_clock::now();
     while (!events.quitRequested() && !engine::Application::isQuitRequested() &&
-           BudgetLeft(budget, frame)) {
+           BudgetLeft(budget, frame) && !autoplayDone) {
         auto now = std::chrono::steady_clock::now();
         float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
         runtime.Step(seconds);
         ++frame;
+        if (autoplay)
+            autoplayDone = autoplay->AfterFrame(engine::Time::unscaledDeltaTime());
     }
     if (auto* input = runtime.GetSystem<engine::InputSystem>())
         input->SetEventSource(nullptr);
-    return 0;
+    return autoplay ? autoplay->Finish() : 0;
 }
 
 }  // namespace

@@ -37,6 +37,15 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
     cli.add_option("--difficulty", options.difficulty, "the round's difficulty (with --level)")
         ->check(CLI::IsMember({"Casual", "Easy", "Normal", "Hard", "Nightmare"}));
 
+    cli.add_flag("--autoplay", options.autoplay,
+                 "let the autoplay player play whole rounds and print how each went");
+    cli.add_option("--rounds", options.rounds, "rounds the autoplay player plays")
+        ->check(CLI::Range(1, 100000));
+    cli.add_flag("--json", options.json, "after the autoplay rounds, print a JSON summary");
+    cli.add_option("--round-time-limit", options.roundTimeLimit,
+                   "seconds of game time after which an autoplay round is timed out")
+        ->check(CLI::Range(1.0f, 86400.0f));
+
     CLI::App* level = cli.add_subcommand("level", "level file tools");
     CLI::App* check = level->add_subcommand("check", "validate level files and list what is wrong");
     check->add_option("files", options.levelFilesToCheck, "level files")->required();

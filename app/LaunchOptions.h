@@ -23,6 +23,12 @@ struct LaunchOptions {
     std::string enemy = "Krasue";
     std::string mode = "STANDARD";
     std::string difficulty = "Normal";
+
+    // The autoplay player plays whole rounds of the chosen level (the Mansion when none is given).
+    bool autoplay = false;
+    int rounds = 1;
+    bool json = false;              ///< a JSON summary after the round lines
+    float roundTimeLimit = 900.0f;  ///< an autoplay round still going after this is timed out [s]
 };
 
 struct ParseOutcome {

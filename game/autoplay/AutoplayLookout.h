@@ -1,0 +1,47 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "game/autoplay/AutoplayMemory.h"
+#include "game/autoplay/AutoplaySight.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+// Turns what the player's camera shows into memory. It knows the look of the things that
+// matter (a money bag, an eye, the exit door, a monster) by the objects' tags, as a person knows
+// a bag when they see one, and learns about each only when it is drawn (active), on screen and
+// in a clear line from the camera. A remembered spot seen empty is crossed off.
+class AutoplayLookout {
+public:
+    float emptySpotRange = 6.0f;      ///< a bag's spot this close and in view shows it is gone [m]
+    float lookOverRange = 4.0f;       ///< floor this close and in view counts as explored [m]
+    float bagSightHeight = 0.2f;      ///< looked at above a bag's base [m]
+    float doorSightHeight = 1.1f;     ///< looked at above the exit door's base [m]
+    float monsterSightHeight = 1.2f;  ///< looked at above a monster's feet [m]
+
+    // Fills the memory's catalogue from every loaded scene, hidden objects too: a bag switched
+    // off now is never drawn, so it is never seen.
+    static void Catalogue(AutoplayMemory& memory);
+
+    void Look(const engine::Camera& camera, AutoplayMemory& memory, float roundTime) const;
+
+    AutoplaySight& sight() { return sight_; }
+    const AutoplaySight& sight() const { return sight_; }
+
+private:
+    void LookAtBags(const engine::Camera& camera, std::vector<AutoplayMemory::Thing>& things,
+                    float height, float roundTime) const;
+    void LookAtDoor(const engine::Camera& camera, AutoplayMemory::Thing& door,
+                    float roundTime) const;
+    void LookForMonsters(const engine::Camera& camera, AutoplayMemory& memory,
+                         float roundTime) const;
+    void LookOverFloor(const engine::Camera& camera, AutoplayMemory& memory) const;
+
+    AutoplaySight sight_;
+};
+
+}  // namespace game

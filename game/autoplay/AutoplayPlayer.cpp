@@ -1,0 +1,372 @@
+#include "game/autoplay/AutoplayPlayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/character/FirstPersonInput.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "game/autoplay/AutoplayWaypoints.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kCameraName = "MainCamera";
+constexpr const char* kObjectiveLabelName = "ObjectiveLabel";
+constexpr float kBagAimHeight = 0.2f;      ///< taps a bag this far above its base [m]
+constexpr float kDoorAimHeight = 1.1f;     ///< taps the exit door at handle height [m]
+constexpr float kDoorStandOff = 0.9f;      ///< stands this far in front of the exit door [m]
+constexpr float kMonsterEyeHeight = 1.2f;  ///< a monster looks from about this high [m]
+constexpr float kStoreyWeight = 3.0f;      ///< a metre of height counts as this many of floor
+
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
+
+float PlanDistance(const glm::vec3& a, const glm::vec3& b) {
+    glm::vec3 offset = b - a;
+    offset.y *= kStoreyWeight;
+    return glm::length(offset);
+}
+
+glm::vec3 OnNavMesh(const glm::vec3& point, float searchRadius) {
+    const engine::NavMeshHit hit = engine::NavMesh::SamplePosition(point, searchRadius);
+    return hit.hit ? hit.position : point;
+}
+
+}  // namespace
+
+std::string_view AutoplayPlayer::ToString(Activity activity) {
+    switch (activity) {
+        case Activity::Exploring:
+            return "exploring";
+        case Activity::Collecting:
+            return "collecting";
+        case Activity::Escaping:
+            return "escaping";
+        case Activity::Fleeing:
+            return "fleeing";
+        case Activity::Hiding:
+            return "hiding";
+        case Activity::Waiting:
+            return "waiting";
+    }
+    return "?";
+}
+
+void AutoplayPlayer::Start() {
+    ready_ = FindBody();
+}
+
+bool AutoplayPlayer::FindBody() {
+    auto* input = gameObject().GetComponent<engine::FirstPersonInput>();
+    engine::GameObject* eyes = gameObject().FindChild(kCameraName);
+    auto* camera = eyes ? eyes->GetComponent<engine::Camera>() : nullptr;
+    if (!input || !camera)
+        return false;
+    input_ = input;
+    eyes_ = eyes;
+    camera_ = camera;
+    steering_.emplace(*input, gameObject(), *eyes);
+    AutoplayLookout::Catalogue(memory_);
+    memory_.waypoints = AutoplayWaypoints::FromNavMesh();
+    memory_.visited.assign(memory_.waypoints.size(), false);
+    return true;
+}
+
+void AutoplayPlayer::OnDisable() {
+    if (steering_)
+        steering_->Stop();
+    HoldRun(false);
+}
+
+engine::Camera* AutoplayPlayer::OwnCamera() const {
+    engine::Camera* camera = camera_.Get();
+    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
+void AutoplayPlayer::Update() {
+    if (!ready_ && !(ready_ = FindBody()))
+        return;
+    const float dt = engine::Time::deltaTime();
+    roundTime_ += dt;
+    ReadHud();
+    engine::Camera* camera = OwnCamera();
+    if (!camera) {
+        // The view is not ours (a kill, a look through the monster's eyes): hands off.
+        activity_ = Activity::Waiting;
+        steering_->Stop();
+        HoldRun(false);
+        return;
+    }
+    sinceLook_ += dt;
+    if (sinceLook_ >= lookInterval) {
+        sinceLook_ = 0.0f;
+        lookout_.Look(*camera, memory_, roundTime_);
+    }
+    if (settle_ > 0.0f) {
+        settle_ -= dt;
+        steering_->Stop();
+        return;
+    }
+    if (activity_ == Activity::Waiting)
+        activity_ = Activity::Exploring;
+    Decide();
+    Act(dt);
+}
+
+void AutoplayPlayer::ReadHud() {
+    engine::Text* label = objectiveLabel_.Get();
+    if (!label) {
+        engine::GameObject* object = engine::GameObject::Find(kObjectiveLabelName);
+        label = object ? object->GetComponent<engine::Text>() : nullptr;
+        objectiveLabel_ = label;
+        if (!label)
+            return;
+    }
+    const AutoplayObjective reading = AutoplayObjective::Read(label->text);
+    if (reading.bagsCollected < 0 && !reading.escapeOpen)
+        return;  // a blank line tells nothing new
+    if (reading.escapeOpen) {
+        objective_.escapeOpen = true;
+        if (objective_.bagsToCollect > 0)
+            stats->bagsCollected = objective_.bagsToCollect;
+        return;
+    }
+    objective_ = reading;
+    stats->bagsCollected = reading.bagsCollected;
+    stats->bagsToCollect = std::max(reading.bagsToCollect, 0);
+}
+
+bool AutoplayPlayer::InDanger() const {
+    if (!memory_.monster || roundTime_ - memory_.monster->time > dangerMemory)
+        return false;
+    return PlanDistance(transform().position(), memory_.monster->position) <= dangerDistance;
+}
+
+void AutoplayPlayer::Decide() {
+    const glm::vec3 at = transform().position();
+    if (InDanger()) {
+        const bool newSighting = memory_.monster->time >= roundTime_ - lookInterval * 1.5f;
+        if (activity_ != Activity::Fleeing || (newSighting && route_.Arrived(at)))
+            ChooseHideout();
+        return;
+    }
+    if (activity_ == Activity::Fleeing) {
+        if (!route_.Arrived(at) && !route_.Stuck() && goalTime_ < goalGiveUp)
+            return;
+        activity_ = Activity::Hiding;
+        hiddenFor_ = 0.0f;
+    }
+    if (activity_ == Activity::Hiding && hiddenFor_ < hideWait)
+        return;
+
+    if (objective_.escapeOpen && memory_.exitDoor.seen) {
+        if (activity_ != Activity::Escaping)
+            goalTime_ = 0.0f;
+        activity_ = Activity::Escaping;
+        target_ = nullptr;
+        return;
+    }
+    AutoplayMemory::Thing* wanted = memory_.NearestEye(at, eyeDetour, tapsPerThing);
+    if (!wanted && !objective_.escapeOpen)
+        wanted = memory_.NearestBag(at, tapsPerThing);
+    if (wanted) {
+        if (wanted != target_ || activity_ != Activity::Collecting)
+            goalTime_ = 0.0f;
+        target_ = wanted;
+        activity_ = Activity::Collecting;
+        return;
+    }
+    target_ = nullptr;
+    if (activity_ != Activity::Exploring)
+        waypointGoal_ = -1;
+    activity_ = Activity::Exploring;
+}
+
+void AutoplayPlayer::Act(float deltaSeconds) {
+    goalTime_ += deltaSeconds;
+    const glm::vec3 at = transform().position();
+    HoldRun(activity_ == Activity::Fleeing);
+    switch (activity_) {
+        case Activity::Fleeing: {
+            steering_->WalkTowards(route_.Next(at, deltaSeconds), deltaSeconds);
+            break;
+        }
+        case Activity::Hiding: {
+            hiddenFor_ += deltaSeconds;
+            steering_->Stop();
+            if (memory_.monster)  // watch the way it would come
+                steering_->LookAt(memory_.monster->position + glm::vec3(0, kMonsterEyeHeight, 0),
+                                  deltaSeconds);
+            break;
+        }
+        case Activity::Escaping: {
+            const AutoplayMemory::Thing& door = memory_.exitDoor;
+            engine::GameObject* doorObject = door.object.Get();
+            const glm::vec3 inward =
+                doorObject ? doorObject->transform().forward() : glm::vec3(0.0f);
+            const glm::vec3 standAt = OnNavMesh(door.position + inward * kDoorStandOff, 2.0f);
+            const glm::vec3 aimAt = door.position + glm::vec3(0.0f, kDoorAimHeight, 0.0f);
+            if (ApproachAndTap(standAt, aimAt, doorObject, deltaSeconds))
+                stats->leftThroughExit = true;
+            break;
+        }
+        case Activity::Collecting: {
+            AutoplayMemory::Thing& thing = *target_;
+            const glm::vec3 aimAt = thing.position + glm::vec3(0.0f, kBagAimHeight, 0.0f);
+            if (ApproachAndTap(OnNavMesh(thing.position, 1.5f), aimAt, thing.object.Get(),
+                               deltaSeconds))
+                ++thing.tapsTried;
+            if (!route_.reachable() || goalTime_ > goalGiveUp)
+                thing.tapsTried = tapsPerThing;  // out of reach: leave it
+            break;
+        }
+        case Activity::Exploring: {
+            const bool current = waypointGoal_ >= 0 && !memory_.visited[waypointGoal_];
+            if (!current || route_.Arrived(at) || route_.Stuck() || !route_.reachable() ||
+                goalTime_ > goalGiveUp) {
+                if (waypointGoal_ >= 0)
+                    memory_.visited[waypointGoal_] = true;
+                GoTo(NextExplorationGoal());
+            }
+            steering_->WalkTowards(route_.Next(at, deltaSeconds), deltaSeconds);
+            break;
+        }
+        case Activity::Waiting:
+            steering_->Stop();
+            break;
+    }
+    for (std::size_t i = 0; i < memory_.waypoints.size(); ++i) {
+        if (!memory_.visited[i] && FlatDistance(at, memory_.waypoints[i]) <= waypointReached &&
+            std::abs(at.y - memory_.waypoints[i].y) < route_.storeyHeight)
+            memory_.visited[i] = true;
+    }
+}
+
+glm::vec3 AutoplayPlayer::NextExplorationGoal() {
+    goalTime_ = 0.0f;
+    if (memory_.waypoints.empty())
+        return transform().position();
+    if (memory_.UnvisitedCount() == 0)
+        memory_.ForgetVisits();  // a bag can hide anywhere: look again
+    const glm::vec3 at = transform().position();
+    int best = -1;
+    float bestDistance = 0.0f;
+    for (std::size_t i = 0; i < memory_.waypoints.size(); ++i) {
+        if (memory_.visited[i])
+            continue;
+        const float distance = PlanDistance(at, memory_.waypoints[i]);
+        if (best < 0 || distance < bestDistance) {
+            best = static_cast<int>(i);
+            bestDistance = distance;
+        }
+    }
+    waypointGoal_ = best;
+    return memory_.waypoints[best];
+}
+
+void AutoplayPlayer::GoTo(const glm::vec3& goal) {
+    if (route_.SetGoal(goal))
+        goalTime_ = 0.0f;
+}
+
+// Away from where the monster was seen, out of its line of sight, and not past it; another
+// storey counts as far.
+void AutoplayPlayer::ChooseHideout() {
+    activity_ = Activity::Fleeing;
+    target_ = nullptr;
+    goalTime_ = 0.0f;
+    const glm::vec3 at = transform().position();
+    const glm::vec3 monster = memory_.monster->position;
+    const glm::vec3 monsterEye = monster + glm::vec3(0.0f, kMonsterEyeHeight, 0.0f);
+    glm::vec3 towardsMonster = monster - at;
+    towardsMonster.y = 0.0f;
+    const float monsterFlat = glm::length(towardsMonster);
+    if (monsterFlat > 1e-3f)
+        towardsMonster /= monsterFlat;
+
+    struct Candidate {
+        float score;
+        int index;
+    };
+    std::array<Candidate, 6> best{};
+    int count = 0;
+    for (std::size_t i = 0; i < memory_.waypoints.size(); ++i) {
+        const glm::vec3& spot = memory_.waypoints[i];
+        const float fromPlayer = PlanDistance(at, spot);
+        if (fromPlayer > hideoutSearch || fromPlayer < 2.0f)
+            continue;
+        glm::vec3 way = spot - at;
+        way.y = 0.0f;
+        const float wayLength = glm::length(way);
+        if (monsterFlat > 1e-3f && wayLength > 1e-3f &&
+            glm::dot(way / wayLength, towardsMonster) > 0.3f && std::abs(spot.y - at.y) < 1.5f)
+            continue;  // that way lies the monster
+        float score = PlanDistance(monster, spot) - 0.3f * fromPlayer;
+        if (!lookout_.sight().ClearLine(monsterEye, spot + glm::vec3(0, 1.0f, 0), nullptr))
+            score += 8.0f;
+        // Kept best first: the newcomer slides in from the back, the worst falls off.
+        const int capacity = static_cast<int>(best.size());
+        if (count == capacity && score <= best[capacity - 1].score)
+            continue;
+        int slot = count < capacity ? count++ : capacity - 1;
+        while (slot > 0 && best[slot - 1].score < score) {
+            best[slot] = best[slot - 1];
+            --slot;
+        }
+        best[slot] = Candidate{score, static_cast<int>(i)};
+    }
+    for (int i = 0; i < count; ++i) {
+        const glm::vec3& spot = memory_.waypoints[best[i].index];
+        if (engine::NavMesh::CalculatePath(at, spot).status ==
+            engine::NavMeshPathStatus::Complete) {
+            route_.SetGoal(spot, 0.0f);
+            return;
+        }
+    }
+    // Nowhere better: straight away from it.
+    route_.SetGoal(OnNavMesh(at - towardsMonster * 6.0f, 3.0f), 0.0f);
+}
+
+bool AutoplayPlayer::ApproachAndTap(const glm::vec3& standAt, const glm::vec3& aimAt,
+                                    const engine::GameObject* target, float deltaSeconds) {
+    engine::Camera& camera = *camera_.Get();
+    const glm::vec3 eye = camera.transform().position();
+    const glm::vec3 at = transform().position();
+    if (glm::distance(eye, aimAt) <= tapReach && lookout_.sight().ClearLine(eye, aimAt, target)) {
+        steering_->Stop();
+        if (steering_->LookAt(aimAt, deltaSeconds) > tapAim)
+            return false;
+        const glm::vec3 screen = camera.WorldToScreenPoint(aimAt);
+        if (screen.z <= 0.0f)
+            return false;
+        Tap(screen);
+        return true;
+    }
+    GoTo(standAt);
+    if (route_.Arrived(at))  // still out of reach: close in on it
+        steering_->WalkTowards(aimAt, deltaSeconds, 0.5f);
+    else
+        steering_->WalkTowards(route_.Next(at, deltaSeconds), deltaSeconds);
+    return false;
+}
+
+void AutoplayPlayer::Tap(const glm::vec3& screenPoint) {
+    engine::Input::QueueTap({screenPoint.x, screenPoint.y});
+    settle_ = tapSettle;
+}
+
+void AutoplayPlayer::HoldRun(bool held) {
+    if (held == runHeld_)
+        return;
+    runHeld_ = held;
+    engine::Input::QueueKey(engine::Key::LeftShift, held);
+}
+
+}  // namespace game

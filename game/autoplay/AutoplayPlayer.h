@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/autoplay/AutoplayLookout.h"
+#include "game/autoplay/AutoplayMemory.h"
+#include "game/autoplay/AutoplayObjective.h"
+#include "game/autoplay/AutoplayRoute.h"
+#include "game/autoplay/AutoplayStats.h"
+#include "game/autoplay/AutoplaySteering.h"
+
+namespace engine {
+class Camera;
+class FirstPersonInput;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// A player that plays a round through the real input: it looks with its own camera, reads the
+// HUD, walks with the stick and the look pad, and taps what it wants like a finger. It takes
+// the bags it finds, runs from the monster when it sees it, and leaves by the exit door once the
+// objective calls for it. It goes on the player object once the level is loaded.
+class AutoplayPlayer : public engine::Component {
+public:
+    enum class Activity { Exploring, Collecting, Escaping, Fleeing, Hiding, Waiting };
+
+    // tuning
+    float lookInterval = 4.0f / 60.0f;  ///< how often the surroundings are taken in [s]
+    float tapReach = 1.55f;             ///< taps only what is this close to the eyes [m]
+    float tapAim = 10.0f;               ///< taps once the view is this close on it [degrees]
+    float tapSettle = 0.4f;             ///< after a tap, time for the game to answer [s]
+    int tapsPerThing = 4;               ///< then the thing is given up [taps]
+    float eyeDetour = 7.0f;             ///< an eye this close is worth the detour [m]
+    float dangerDistance = 14.0f;       ///< a monster seen this close means run [m]
+    float dangerMemory = 1.5f;          ///< a sighting this recent is still a danger [s]
+    float hideWait = 6.0f;              ///< keep still this long at a hideout [s]
+    float hideoutSearch = 24.0f;        ///< hideouts considered within this distance [m]
+    float waypointReached = 1.2f;       ///< a waypoint this close is explored [m]
+    float goalGiveUp = 45.0f;           ///< a goal not reached in this time is dropped [s]
+
+    // Shared with whoever reports the round; written as the round goes.
+    std::shared_ptr<AutoplayStats> stats = std::make_shared<AutoplayStats>();
+
+    Activity activity() const { return activity_; }
+    static std::string_view ToString(Activity activity);
+    const AutoplayMemory& memory() const { return memory_; }
+    const AutoplayObjective& objective() const { return objective_; }
+    float roundTime() const { return roundTime_; }  ///< since this player began [s]
+    const AutoplayRoute& route() const { return route_; }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    bool FindBody();
+    void ReadHud();
+    void Decide();
+    void Act(float deltaSeconds);
+    bool InDanger() const;
+    void ChooseHideout();
+    glm::vec3 NextExplorationGoal();
+    void GoTo(const glm::vec3& goal);
+    // Walks to `standAt`, then looks at `aimAt` and taps it; true once a tap was made.
+    bool ApproachAndTap(const glm::vec3& standAt, const glm::vec3& aimAt,
+                        const engine::GameObject* target, float deltaSeconds);
+    void Tap(const glm::vec3& screenPoint);
+    void HoldRun(bool held);
+    engine::Camera* OwnCamera() const;
+
+    // references
+    engine::Ref<engine::FirstPersonInput> input_;
+    engine::Ref<engine::GameObject> eyes_;
+    engine::Ref<engine::Camera> camera_;
+    engine::Ref<engine::Text> objectiveLabel_;
+    std::optional<AutoplaySteering> steering_;
+
+    // senses and memory
+    AutoplayLookout lookout_;
+    AutoplayMemory memory_;
+    AutoplayObjective objective_;
+
+    // state
+    Activity activity_ = Activity::Exploring;
+    AutoplayRoute route_;
+    AutoplayMemory::Thing* target_ = nullptr;  // the bag or eye being fetched
+    int waypointGoal_ = -1;
+    float roundTime_ = 0.0f;
+    float sinceLook_ = 0.0f;
+    float settle_ = 0.0f;     // [s] left to wait after a tap
+    float goalTime_ = 0.0f;   // [s] spent on the current goal
+    float hiddenFor_ = 0.0f;  // [s] at the hideout without a new sighting
+    bool runHeld_ = false;
+    bool ready_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/autoplay/AutoplaySight.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+namespace {
+
+bool BelongsTo(const engine::GameObject& part, const engine::GameObject* target) {
+    return target && (&part == target || part.IsChildOf(*target));
+}
+
+}  // namespace
+
+AutoplaySight::AutoplaySight()
+    : blockers_(engine::LayerMask::GetMask({"Walls", "Furniture", "Doors", "Interactable"})) {}
+
+std::optional<AutoplaySight::Sighting> AutoplaySight::Look(const engine::Camera& camera,
+                                                           const glm::vec3& point,
+                                                           const engine::GameObject* target) const {
+    const glm::vec3 viewport = camera.WorldToViewportPoint(point);
+    if (viewport.z <= camera.nearClipPlane || viewport.x < screenMargin ||
+        viewport.x > 1.0f - screenMargin || viewport.y < screenMargin ||
+        viewport.y > 1.0f - screenMargin)
+        return std::nullopt;
+    const glm::vec3 eye = camera.transform().position();
+    const float distance = glm::distance(eye, point);
+    if (distance > sightRange || !ClearLine(eye, point, target))
+        return std::nullopt;
+    return Sighting{camera.ViewportToScreenPoint(viewport), distance};
+}
+
+bool AutoplaySight::ClearLine(const glm::vec3& from, const glm::vec3& to,
+                              const engine::GameObject* target) const {
+    const glm::vec3 offset = to - from;
+    const float distance = glm::length(offset);
+    if (distance < 1e-4f)
+        return true;
+    const auto hit = engine::Physics::Raycast(from, offset / distance, distance, blockers_,
+                                              engine::QueryTriggerInteraction::Ignore);
+    if (!hit || hit->distance >= distance - contactTolerance)
+        return true;
+    return hit->collider && BelongsTo(hit->collider->gameObject(), target);
+}
+
+}  // namespace game

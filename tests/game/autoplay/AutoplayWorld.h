@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "game/core/GameState.h"
+#include "game/house/doors/DoorBehaviours.h"
+#include "game/house/furniture/FurnitureBehaviours.h"
+#include "game/scenes/GameScenes.h"
+
+// The whole game installed headless in a fresh data directory, with a seed, and a round of the
+// chosen level opened as the command line opens one.
+class AutoplayWorld {
+public:
+    explicit AutoplayWorld(const std::string& name, std::uint64_t seed = 1)
+        : runtime(Settings(seed)),
+          dataDirectory(std::filesystem::temp_directory_path() / ("nokthar-autoplay-" + name)) {
+        std::filesystem::remove_all(dataDirectory);
+        game::InstallGame(runtime, {dataDirectory, NOKTHAR_CONTENT_DIR});
+        // The doors and furniture of the level kinds: registering again changes nothing.
+        game::RegisterDoorBehaviours();
+        game::FurnitureBehaviours::Register();
+    }
+    ~AutoplayWorld() {
+        game::ShutdownGame();
+        std::filesystem::remove_all(dataDirectory);
+    }
+
+    void Choose(game::Level level, game::Difficulty difficulty,
+                game::Enemy enemy = game::Enemy::Krasue) {
+        game::GameState::level = level;
+        game::GameState::difficulty = difficulty;
+        game::GameState::enemy = enemy;
+        game::GameState::mode = game::Mode::STANDARD;
+        game::GameState::expertMode = true;
+    }
+    void OpenRound() { game::StartRoundNow(); }
+
+    engine::Runtime runtime;
+    std::filesystem::path dataDirectory;
+
+private:
+    static engine::RuntimeSettings Settings(std::uint64_t seed) {
+        engine::RuntimeSettings settings;
+        settings.seed = seed;
+        settings.waitForBackgroundWork = true;
+        return settings;
+    }
+};
