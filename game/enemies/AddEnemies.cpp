@@ -13,6 +13,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/KrasueManager.h"
+#include "game/enemies/MonsterAnimations.h"
 #include "game/enemies/PassSpeedToAnimator.h"
 #include "game/house/FloorManager.h"
 #include "game/levels/LevelObjectSettings.h"
@@ -67,10 +68,24 @@ void AddCommon(engine::GameObject& monster, engine::GameObject* model, float cam
     AddEyeCamera(CameraAt(monster, "EnemyCamera"), cameraShift);
 }
 
+using BindMotions = void (*)(engine::Animator&, engine::GameObject&);
+
+// The model's animator, with its motions bound the first time it is made.
+engine::Animator* AnimateModel(engine::GameObject* model, BindMotions bind) {
+    if (!model)
+        return nullptr;
+    if (auto* existing = model->GetComponent<engine::Animator>())
+        return existing;
+    engine::Animator* animator = AnimatorOn(model);
+    bind(*animator, *model);
+    return animator;
+}
+
 void AddKrasue(engine::GameObject& monster) {
     engine::GameObject* krasueModel = Child(monster, "KrasueModel");
     engine::GameObject* witchModel = Child(monster, "WitchModel");
-    AnimatorOn(witchModel);
+    AnimateModel(krasueModel, &MonsterAnimations::BindKrasue);
+    engine::Animator* witch = AnimateModel(witchModel, &MonsterAnimations::BindWitch);
     auto& krasue = monster.AddComponent<KrasueManager>();
     krasue.raycastOrigin = Child(monster, "raycastOrigin");
     krasue.playerRaycastLayers = engine::LayerMask::GetMask(
@@ -87,6 +102,9 @@ void AddKrasue(engine::GameObject& monster) {
     krasue.krasueModel = krasueModel;
     krasue.witchModel = witchModel;
     AddCommon(monster, krasueModel, kKrasueCameraShift);
+    // The witch walks with the same agent: her model hears its speed too.
+    if (witch)
+        monster.AddComponent<PassSpeedToAnimator>().animator = witch;
     AddEyeCamera(CameraAt(monster, "chinaEnemyCamera"), kKrasueCameraShift);
 }
 
@@ -98,10 +116,14 @@ void AddEnemies(engine::Scene& scene) {
     engine::GameObject* dog = FindInScene(scene, EnemyManager::kDogName);
     if (krasue)
         AddKrasue(*krasue);
-    if (charlie)
+    if (charlie) {
+        AnimateModel(Child(*charlie, "CharlieModel"), &MonsterAnimations::BindCharlie);
         AddCommon(*charlie, Child(*charlie, "CharlieModel"), kCharlieCameraShift);
-    if (dog)
+    }
+    if (dog) {
+        AnimateModel(Child(*dog, "DogModel"), &MonsterAnimations::BindDog);
         AddCommon(*dog, Child(*dog, "DogModel"), 0.0f);
+    }
 
     for (const auto& object : scene.objects()) {
         auto* settings = object->GetComponent<LevelObjectSettings>();

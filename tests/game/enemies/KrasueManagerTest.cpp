@@ -2,6 +2,7 @@
 
 #include "EnemyScene.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/LungeMotion.h"
 #include "engine/character/FirstPersonCamera.h"
 #include "engine/character/FirstPersonController.h"
 #include "engine/render/Camera.h"
@@ -151,7 +152,11 @@ TEST_P(Kill, TurnsTheViewToTheFaceFreezesThePlayerAndFadesOnTime) {
     EXPECT_TRUE(krasue->firstPersonController->IsStateOn("Freeze"));
     EXPECT_FALSE(krasue->firstPersonCamera->enabled());
     EXPECT_FALSE(krasue->agent->enabled());
-    EXPECT_TRUE(krasue->anim->IsTriggerSet("attack"));
+    // The model's attack took the trigger the frame it was set and is under way.
+    const auto* attack = dynamic_cast<engine::LungeMotion*>(krasue->anim->FindMotion("attack"));
+    ASSERT_NE(attack, nullptr);
+    EXPECT_TRUE(attack->isPlaying());
+    EXPECT_FALSE(krasue->anim->IsTriggerSet("attack"));
     const auto* audio = engine::AudioManager::Current().nullDevice();
     ASSERT_NE(audio, nullptr);
     bool shouted = false;
