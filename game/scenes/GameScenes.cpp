@@ -23,9 +23,13 @@
 #include "game/core/LocalSavedGames.h"
 #include "game/core/MessageTablesCleaner.h"
 #include "game/core/MyScenes.h"
+#include "game/death/PauseMenuLayout.h"
+#include "game/death/ReviveWindowLayout.h"
 #include "game/enemies/AddEnemies.h"
+#include "game/house/furniture/FurnitureBehaviours.h"
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelScene.h"
+#include "game/scenes/GameOverScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/PlayerControls.h"
 #include "game/scenes/ResultScenes.h"
@@ -80,6 +84,8 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
                                    AddEnemies(scene);
                                    AddPlayerControls(scene);
                                    AddRoundComponents(scene);
+                                   PauseMenuLayout::Build();
+                                   ReviveWindowLayout::Build();
                                    AddEyes(scene,
                                            EyesLevelValues::FromSettings(LevelSettingsOf(scene)));
                                },
@@ -116,6 +122,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     engine::Preferences::Open(environment.dataDirectory);
     engine::Localization::Instance().Load(environment.contentDirectory / "localization", "en");
     InstallEngineSystems(runtime, environment);
+    FurnitureBehaviours::Register();  // level kinds get their behaviour as the levels build
     runtime.AddSystem(std::make_unique<LocalSavedGames>(environment.dataDirectory));
     OnlineServices::Install(runtime, environment.dataDirectory, environment.contentDirectory);
 
@@ -137,7 +144,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
         RegisterLevel(runtime, std::string(ToString(level)), environment.contentDirectory);
     Register(runtime, MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL, BuildPostGameAdStandIn);
     Register(runtime, MyScenes::WIN, BuildWinScene);
-    Register(runtime, MyScenes::GAME_OVER, BuildOverStandIn);
+    Register(runtime, MyScenes::GAME_OVER, BuildGameOverScene);
     Register(runtime, MyScenes::OUTRO, BuildOutroStandIn);
 }
 
