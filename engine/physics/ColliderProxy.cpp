@@ -73,6 +73,7 @@ void ColliderProxy::ReadPose() {
     if (isSimulated())
         body_->activate(true);
     poseStamp_ = ChainStamp();
+    poseVersion_ = ++latestPoseVersion_;
 }
 
 void ColliderProxy::WritePose() {
@@ -83,6 +84,7 @@ void ColliderProxy::WritePose() {
     transform.SetPosition(ToGlm(pose.getOrigin()) - offset);
     transform.SetRotation(rotation);
     poseStamp_ = ChainStamp();
+    poseVersion_ = ++latestPoseVersion_;
 }
 
 void ColliderProxy::Rebuild() {
@@ -105,6 +107,7 @@ void ColliderProxy::SetRigidbody(Rigidbody* rigidbody) {
 }
 
 void ColliderProxy::Configure() {
+    poseVersion_ = ++latestPoseVersion_;
     const PhysicsSettings& settings = PhysicsWorld::Current().settings();
     int flags = body_->getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |

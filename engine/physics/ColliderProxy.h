@@ -49,6 +49,11 @@ public:
 
     std::size_t index = 0;  // place in the world's list
 
+    // Every pose or shape change takes a new value of one counter, so a contact pair knows
+    // whether either side changed since Bullet last looked at it.
+    std::uint64_t poseVersion() const { return poseVersion_; }
+    static std::uint64_t latestPoseVersion() { return latestPoseVersion_; }
+
 private:
     void Configure();
     std::uint64_t ChainStamp() const;
@@ -59,6 +64,9 @@ private:
     std::unique_ptr<btRigidBody> body_;
     glm::vec3 builtScale_{1.0f};
     std::uint64_t poseStamp_ = 0;  // transform change stamp when the pose was last mirrored
+    std::uint64_t poseVersion_ = 0;
+
+    static inline std::uint64_t latestPoseVersion_ = 0;
 };
 
 }  // namespace engine

@@ -52,6 +52,38 @@ struct OwnPartsFilter : btOverlapFilterCallback {
     }
 };
 
+// Still bodies have their bounds refreshed by hand when they move (SyncTransforms), so the
+// step only refreshes what Bullet itself moves. Still bodies are kept awake for triggers, and
+// Bullet would otherwise rebuild the bounds of every wall and floor each step.
+class LevelDynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (object->isActive() && !object->isStaticOrKinematicObject())
+                updateSingleAabb(object);
+        }
+    }
+};
+
+// A pair of two still bodies, neither of which moved since its contacts were last worked out,
+// keeps those contacts: a trigger beside a door frame costs nothing while both stay put.
+void NearCallbackSkippingStillPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                    const btDispatcherInfo& info) {
+    auto* first = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* second = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const auto checkedAt = reinterpret_cast<std::uintptr_t>(pair.m_internalInfo1);
+    if (pair.m_algorithm && first->isStaticOrKinematicObject() &&
+        second->isStaticOrKinematicObject() && ProxyOf(first).poseVersion() <= checkedAt &&
+        ProxyOf(second).poseVersion() <= checkedAt)
+        return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    pair.m_internalInfo1 =
+        reinterpret_cast<void*>(static_cast<std::uintptr_t>(ColliderProxy::latestPoseVersion()));
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : settings_(settings) {
@@ -59,8 +91,9 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : settings_(settings) {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), configuration_.get());
+    dispatcher_->setNearCallback(NearCallbackSkippingStillPairs);
+    world_ = std::make_unique<LevelDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                  solver_.get(), configuration_.get());
     pairFilter_ = std::make_unique<OwnPartsFilter>();
     world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
     world_->setGravity(bullet::ToBullet(settings_.gravity));

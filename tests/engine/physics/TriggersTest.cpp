@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,57 @@ TEST_F(PhoneVolume, EnterAndExitReachEveryComponentOfBothObjectsOnce) {
     log.clear();
     runtime.StepFrames(3);
     EXPECT_THAT(log, IsEmpty());
+}
+
+// Near the edge the bounds of player and phone still overlap while the shapes no longer do, so
+// the step must look at the shapes again whenever either side moved, however it moved.
+TEST_F(PhoneVolume, StepsAcrossTheEdgeAreSeenWhicheverSideMoves) {
+    engine::GameObject& rig = engine::GameObject::Create("Rig");
+    rig.transform().SetPosition({0.0f, 0.0f, 5.0f});
+    struct Case {
+        const char* what;
+        std::function<void(PhoneVolume&, engine::GameObject&, glm::vec3)> place;
+    };
+    const std::vector<Case> cases = {
+        {"player moves",
+         [](PhoneVolume& test, engine::GameObject&, glm::vec3 offset) {
+             test.capsule->transform().SetPosition(glm::vec3(0.0f, 1.0f, 5.0f) + offset);
+         }},
+        {"phone moves",
+         [](PhoneVolume& test, engine::GameObject&, glm::vec3 offset) {
+             test.phone->transform().SetPosition(glm::vec3(0.0f, 1.0f, 5.0f) - offset);
+         }},
+        {"player's parent moves",
+         [](PhoneVolume& test, engine::GameObject& parent, glm::vec3 offset) {
+             test.capsule->gameObject().SetParent(&parent, false);
+             test.capsule->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+             parent.transform().SetPosition(glm::vec3(0.0f, 0.0f, 5.0f) + offset);
+         }},
+    };
+    const glm::vec3 inside{0.85f, 0.0f, 0.85f};  // 1.20 m apart, reach is 1.30 m
+    const glm::vec3 outside{1.0f, 0.0f, 1.0f};   // 1.41 m apart, bounds still overlap
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        phone->transform().SetPosition({0.0f, 1.0f, 5.0f});
+        capsule->transform().SetPosition({0.0f, 1.0f, 5.0f});
+        test.place(*this, rig, outside);
+        runtime.StepFrames(3);
+        log.clear();
+        test.place(*this, rig, inside);
+        runtime.StepFrames(1);
+        EXPECT_THAT(log,
+                    ElementsAre("phone enter Player", "phone2 enter Player", "player enter Phone"));
+        log.clear();
+        runtime.StepFrames(10);  // both still: nothing more
+        EXPECT_THAT(log, IsEmpty());
+        test.place(*this, rig, outside);
+        runtime.StepFrames(1);
+        EXPECT_THAT(log,
+                    ElementsAre("phone exit Player", "phone2 exit Player", "player exit Phone"));
+        log.clear();
+        runtime.StepFrames(10);
+        EXPECT_THAT(log, IsEmpty());
+    }
 }
 
 TEST_F(PhoneVolume, LeavingTheWorldEndsTheOverlapAtOnce) {
