@@ -82,7 +82,7 @@ void KrasueParts(ModelBuilder& models, engine::GameObject& model) {
     models.Parts(head, {
                            Shape(kSphere, {0, 0, 0}, {0.24f, 0.28f, 0.24f}, "pale", "head"),
                            Shape(kSphere, {0, 0.03f, -0.03f}, {0.27f, 0.3f, 0.26f}, "hair"),
-                           Shape(kCylinder, {0, -0.27f, -0.1f}, {0.26f, 0.3f, 0.08f}, "hair"),
+                           Shape(kCylinder, {0, -0.18f, -0.11f}, {0.24f, 0.2f, 0.06f}, "hair"),
                            Shape(kSphere, {0.05f, 0.02f, 0.11f}, {0.04f, 0.03f, 0.02f}, "eyeglow"),
                            Shape(kSphere, {-0.05f, 0.02f, 0.11f}, {0.04f, 0.03f, 0.02f}, "eyeglow"),
                            Shape(kCube, {0, -0.1f, 0.115f}, {0.08f, 0.02f, 0.02f}, "blood"),
