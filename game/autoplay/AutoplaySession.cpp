@@ -57,6 +57,8 @@ void AutoplaySession::AfterFrame(float unscaledDeltaSeconds) {
             autoplay = &player->AddComponent<AutoplayPlayer>();
         player_ = player;
         stats_ = autoplay->stats;
+        if (settings_.roundBegan)
+            settings_.roundBegan();
         return;
     }
     roundSeconds_ += unscaledDeltaSeconds;

@@ -20,6 +20,7 @@ public:
         int rounds = 1;
         float roundTimeLimit = 900.0f;     ///< a round still going after this is timed out [s]
         std::function<void()> startRound;  ///< opens the level scene
+        std::function<void()> roundBegan;  ///< the level's first frame with the player in it
         std::function<void(const AutoplayRound&)> roundEnded;  ///< each round, as it ends
     };
 
