@@ -106,6 +106,10 @@ TEST_F(EnemyScene, TheWitchSpinsBackToLifeAndTheKrasueSettlesAfterTheKill) {
     LoadHall();
     auto* witch = krasue->witchModel->GetComponent<engine::Animator>();
     ASSERT_EQ(krasue->anim.Get(), witch);
+    // Her shuffle hears the agent's speed, not only the hidden Krasue model's.
+    krasue->agent->speed = 1.25f;
+    runtime.StepFixed();
+    EXPECT_FLOAT_EQ(witch->GetFloat("agent_speed"), 1.25f);
     const glm::vec3 forward = krasue->witchModel->transform().forward();
     witch->SetTrigger("revive");
     StepSeconds(0.6f);  // half of the spin
