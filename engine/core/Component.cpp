@@ -17,6 +17,14 @@ Transform& Component::transform() const {
     return gameObject_->transform();
 }
 
+void Component::Update() {
+    usesUpdate_ = false;
+}
+
+void Component::LateUpdate() {
+    usesLateUpdate_ = false;
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabledState_ && !destroyed_;
 }

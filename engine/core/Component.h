@@ -45,8 +45,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Left as they are, these tell the runtime to stop calling them.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -74,7 +75,11 @@ private:
     bool startQueued_ = false;
     bool destroyPending_ = false;
     bool destroyed_ = false;
-    std::uint32_t updateIndex_ = UINT32_MAX;  // place in the runtime's update list
+    bool usesUpdate_ = true;                       // false once the empty Update ran
+    bool usesLateUpdate_ = true;                   // false once the empty LateUpdate ran
+    std::uint32_t updateIndex_ = UINT32_MAX;       // place in the runtime's update list
+    std::uint32_t updaterIndex_ = UINT32_MAX;      // place among those called for Update
+    std::uint32_t lateUpdaterIndex_ = UINT32_MAX;  // place among those called for LateUpdate
     std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
 };
 

@@ -25,6 +25,8 @@ Runtime::Runtime(RuntimeSettings settings) : settings_(settings) {
     Application::state_ = ApplicationState{};
     Application::state_.headless = settings_.headless;
     updateList_.reserve(1024);
+    updaters_.reserve(1024);
+    lateUpdaters_.reserve(1024);
     startQueue_.reserve(256);
     startBatch_.reserve(256);
 }
@@ -85,17 +87,30 @@ void Runtime::Step(float unscaledDeltaSeconds) {
     RunStarts();
 
     // By index and up to the count at the start: components added now begin next frame.
-    const std::size_t count = updateList_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = updateList_[i];
-        if (component && component->started_ && component->enabledState_)
-            component->Update();
+    const std::size_t updaters = updaters_.size();
+    for (std::size_t i = 0; i < updaters; ++i) {
+        Component* component = updaters_[i];
+        if (!component || !component->started_ || !component->enabledState_)
+            continue;
+        component->Update();
+        if (updaters_[i] == component && !component->usesUpdate_) {
+            updaters_[i] = nullptr;
+            component->updaterIndex_ = UINT32_MAX;
+            updateListHoles_ = true;
+        }
     }
     routines_.ResumeWaiting();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = updateList_[i];
-        if (component && component->started_ && component->enabledState_)
-            component->LateUpdate();
+    const std::size_t lateUpdaters = lateUpdaters_.size();
+    for (std::size_t i = 0; i < lateUpdaters; ++i) {
+        Component* component = lateUpdaters_[i];
+        if (!component || !component->started_ || !component->enabledState_)
+            continue;
+        component->LateUpdate();
+        if (lateUpdaters_[i] == component && !component->usesLateUpdate_) {
+            lateUpdaters_[i] = nullptr;
+            component->lateUpdaterIndex_ = UINT32_MAX;
+            updateListHoles_ = true;
+        }
     }
     ForEachSystem([&](EngineSystem& system) { system.AfterLateUpdate(); });
     ForEachSystem([&](EngineSystem& system) { system.Render(); });
@@ -111,6 +126,10 @@ void Runtime::Step(float unscaledDeltaSeconds) {
 void Runtime::Register(Component& component) {
     component.updateIndex_ = static_cast<std::uint32_t>(updateList_.size());
     updateList_.push_back(&component);
+    component.updaterIndex_ = static_cast<std::uint32_t>(updaters_.size());
+    updaters_.push_back(&component);
+    component.lateUpdaterIndex_ = static_cast<std::uint32_t>(lateUpdaters_.size());
+    lateUpdaters_.push_back(&component);
     ++liveComponents_;
 }
 
@@ -187,12 +206,7 @@ void Runtime::DestroyComponentNow(Component& component) {
     component.destroyed_ = true;
     routines_.StopAll(&component);
     component.life_->alive = false;
-    if (component.updateIndex_ != UINT32_MAX) {
-        updateList_[component.updateIndex_] = nullptr;
-        component.updateIndex_ = UINT32_MAX;
-        updateListHoles_ = true;
-        --liveComponents_;
-    }
+    Unlist(component);
     if (component.startQueued_)
         std::erase(startQueue_, &component);
     GameObject& owner = component.gameObject();
@@ -221,12 +235,7 @@ void Runtime::DestroyObjectNow(GameObject& object) {
         component.destroyed_ = true;
         routines_.StopAll(&component);
         component.life_->alive = false;
-        if (component.updateIndex_ != UINT32_MAX) {
-            updateList_[component.updateIndex_] = nullptr;
-            component.updateIndex_ = UINT32_MAX;
-            updateListHoles_ = true;
-            --liveComponents_;
-        }
+        Unlist(component);
         if (component.startQueued_)
             std::erase(startQueue_, &component);
     }
@@ -239,18 +248,45 @@ void Runtime::DestroyObjectNow(GameObject& object) {
         scene->Remove(object);  // the object is deleted here
 }
 
+void Runtime::Unlist(Component& component) {
+    if (component.updaterIndex_ != UINT32_MAX) {
+        updaters_[component.updaterIndex_] = nullptr;
+        component.updaterIndex_ = UINT32_MAX;
+    }
+    if (component.lateUpdaterIndex_ != UINT32_MAX) {
+        lateUpdaters_[component.lateUpdaterIndex_] = nullptr;
+        component.lateUpdaterIndex_ = UINT32_MAX;
+    }
+    if (component.updateIndex_ != UINT32_MAX) {
+        updateList_[component.updateIndex_] = nullptr;
+        component.updateIndex_ = UINT32_MAX;
+        --liveComponents_;
+    }
+    updateListHoles_ = true;
+}
+
+namespace {
+
+// Closes the gaps of a list, keeping its order and each component's note of its place.
+void CloseGaps(std::vector<Component*>& list, std::uint32_t Component::*place) {
+    std::size_t write = 0;
+    for (Component* component : list) {
+        if (!component)
+            continue;
+        component->*place = static_cast<std::uint32_t>(write);
+        list[write++] = component;
+    }
+    list.resize(write);
+}
+
+}  // namespace
+
 void Runtime::CompactUpdateList() {
     if (!updateListHoles_)
         return;
-    std::size_t write = 0;
-    for (std::size_t read = 0; read < updateList_.size(); ++read) {
-        Component* component = updateList_[read];
-        if (!component)
-            continue;
-        component->updateIndex_ = static_cast<std::uint32_t>(write);
-        updateList_[write++] = component;
-    }
-    updateList_.resize(write);
+    CloseGaps(updateList_, &Component::updateIndex_);
+    CloseGaps(updaters_, &Component::updaterIndex_);
+    CloseGaps(lateUpdaters_, &Component::lateUpdaterIndex_);
     updateListHoles_ = false;
 }
 

@@ -87,6 +87,8 @@ private:
     void DestroyComponentNow(Component& component);
     void RunStarts();
     void CompactUpdateList();
+    // Takes a component out of every per-frame list.
+    void Unlist(Component& component);
     template <typename Hook>
     void ForEachLiveComponent(Hook hook);
     template <typename Hook>
@@ -99,6 +101,10 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
 
     std::vector<Component*> updateList_;  // every awoken component; null where one was removed
+    // The components that Update and LateUpdate reach, in the update list's order; one whose
+    // hook turns out to be the empty default drops out.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     bool updateListHoles_ = false;
     std::size_t liveComponents_ = 0;
     std::vector<Component*> startQueue_;

@@ -45,6 +45,35 @@ private:
     std::string label_;
 };
 
+// Overrides only the per-frame hooks it is asked to, and notes each call.
+template <bool overridesUpdate, bool overridesLateUpdate>
+class FrameHooks : public engine::Component {
+public:
+    FrameHooks(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
+
+protected:
+    void Update() override {
+        if (overridesUpdate)
+            journal_.push_back(label_ + ".Update");
+        else
+            Component::Update();
+    }
+    void LateUpdate() override {
+        if (overridesLateUpdate)
+            journal_.push_back(label_ + ".LateUpdate");
+        else
+            Component::LateUpdate();
+    }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string label_;
+};
+using UpdateOnly = FrameHooks<true, false>;
+using LateUpdateOnly = FrameHooks<false, true>;
+class NoFrameHooks : public engine::Component {};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void LoadScene(std::function<void(Scene&)> build) {
@@ -231,6 +260,42 @@ TEST_F(LifecycleTest, ApplicationFocusAndPauseReachEveryLiveComponent) {
     runtime.SetPaused(true);
     runtime.SetPaused(false);
     EXPECT_THAT(listener->heard, ElementsAre("blur", "pause", "resume"));
+}
+
+// Components that leave a hook empty stop being called for it; the others keep their order
+// through removals, late additions and a disable and enable.
+TEST_F(LifecycleTest, FrameHooksReachOnlyTheirOverridersInCreationOrder) {
+    GameObject* idle = nullptr;
+    GameObject* last = nullptr;
+    engine::Component* first = nullptr;
+    LoadScene([&](Scene& scene) {
+        first = &scene.CreateObject("A").AddComponent<UpdateOnly>(journal, "a");
+        idle = &scene.CreateObject("B");
+        idle->AddComponent<NoFrameHooks>();
+        scene.CreateObject("C").AddComponent<LateUpdateOnly>(journal, "c");
+        last = &scene.CreateObject("D");
+        last->AddComponent<UpdateOnly>(journal, "d");
+    });
+    auto frame = [&] {
+        journal.clear();
+        runtime.StepFixed();
+        return journal;
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_THAT(frame(), ElementsAre("a.Update", "d.Update", "c.LateUpdate"));
+
+    GameObject::Destroy(idle);
+    GameObject::Create("E").AddComponent<UpdateOnly>(journal, "e");  // starts before Update
+    EXPECT_THAT(frame(), ElementsAre("a.Update", "d.Update", "e.Update", "c.LateUpdate"));
+
+    GameObject::Destroy(last);  // its place moved when the gaps closed
+    EXPECT_THAT(frame(), ElementsAre("a.Update", "d.Update", "e.Update", "c.LateUpdate"));
+    EXPECT_THAT(frame(), ElementsAre("a.Update", "e.Update", "c.LateUpdate"));
+
+    first->SetEnabled(false);
+    EXPECT_THAT(frame(), ElementsAre("e.Update", "c.LateUpdate"));
+    first->SetEnabled(true);
+    EXPECT_THAT(frame(), ElementsAre("a.Update", "e.Update", "c.LateUpdate"));
 }
 
 }  // namespace
