@@ -5,8 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 namespace engine {
 
@@ -106,20 +105,73 @@ AudioClipLoadResult AudioClipLoader::DecodeWav(const std::string& bytes, const s
     return Fail(name, "no data chunk");
 }
 
+namespace {
+
+// The stream as vorbisfile reads it: a cursor over the bytes in memory.
+struct MemoryStream {
+    const std::string* bytes;
+    std::size_t at = 0;
+};
+
+std::size_t ReadMemory(void* into, std::size_t size, std::size_t count, void* source) {
+    auto& stream = *static_cast<MemoryStream*>(source);
+    const std::size_t wanted = size * count;
+    const std::size_t left = stream.bytes->size() - stream.at;
+    const std::size_t taken = wanted < left ? wanted : left;
+    std::memcpy(into, stream.bytes->data() + stream.at, taken);
+    stream.at += taken;
+    return size == 0 ? 0 : taken / size;
+}
+
+int SeekMemory(void* source, ogg_int64_t offset, int whence) {
+    auto& stream = *static_cast<MemoryStream*>(source);
+    const auto size = static_cast<ogg_int64_t>(stream.bytes->size());
+    ogg_int64_t base = whence == SEEK_SET   ? 0
+                       : whence == SEEK_CUR ? static_cast<ogg_int64_t>(stream.at)
+                                            : size;
+    const ogg_int64_t target = base + offset;
+    if (target < 0 || target > size)
+        return -1;
+    stream.at = static_cast<std::size_t>(target);
+    return 0;
+}
+
+long TellMemory(void* source) {
+    return static_cast<long>(static_cast<MemoryStream*>(source)->at);
+}
+
+}  // namespace
+
 AudioClipLoadResult AudioClipLoader::DecodeOgg(const std::string& bytes, const std::string& name) {
-    int channels = 0;
-    int sampleRate = 0;
-    short* decoded = nullptr;
-    const int frames =
-        stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                 static_cast<int>(bytes.size()), &channels, &sampleRate, &decoded);
-    if (frames < 0 || !decoded)
+    MemoryStream source{&bytes};
+    OggVorbis_File file;
+    const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
+    if (ov_open_callbacks(&source, &file, nullptr, 0, callbacks) != 0)
         return Fail(name, "not a readable Ogg Vorbis stream");
+    const vorbis_info* info = ov_info(&file, -1);
+    if (!info || info->channels <= 0 || info->channels > 8 || info->rate <= 0) {
+        ov_clear(&file);
+        return Fail(name, "not a readable Ogg Vorbis stream");
+    }
     auto clip = std::make_shared<AudioClip>();
-    clip->channels = channels;
-    clip->sampleRate = sampleRate;
-    clip->samples.assign(decoded, decoded + static_cast<std::size_t>(frames) * channels);
-    std::free(decoded);
+    clip->channels = info->channels;
+    clip->sampleRate = static_cast<int>(info->rate);
+    char block[16384];
+    int section = 0;
+    while (true) {
+        const long read = ov_read(&file, block, sizeof block, 0, 2, 1, &section);
+        if (read == 0)
+            break;
+        if (read < 0) {  // a hole in the stream: what came before is kept only if it is whole
+            ov_clear(&file);
+            return Fail(name, "not a readable Ogg Vorbis stream");
+        }
+        const auto* samples = reinterpret_cast<const std::int16_t*>(block);
+        clip->samples.insert(clip->samples.end(), samples, samples + read / 2);
+    }
+    ov_clear(&file);
+    if (clip->samples.empty())
+        return Fail(name, "not a readable Ogg Vorbis stream");
     return {clip, {}};
 }
 

@@ -47,10 +47,18 @@ TEST(FuzzRegressionTest, RemoteDocumentWithAnOverflowingNumberIsRefused) {
         << error;
 }
 
-// The Vorbis decoder leaks a block of its own on this stream (suppressed in tests/fuzz/lsan.supp);
-// the loader still refuses it cleanly.
+// A damaged stream that the first decoder leaked on; the loader refuses it cleanly.
 TEST(FuzzRegressionTest, DamagedVorbisStreamIsRefused) {
     const std::string bytes = Read("audio_clip", "vorbis-leak-in-library.ogg");
+    const auto result = engine::AudioClipLoader::DecodeOgg(bytes, "voice.ogg");
+    EXPECT_EQ(result.clip, nullptr);
+    EXPECT_EQ(result.error, "voice.ogg: not a readable Ogg Vorbis stream");
+}
+
+// On this stream the first decoder freed a pointer the heap never gave out and crashed; the
+// reference decoder refuses it.
+TEST(FuzzRegressionTest, VorbisStreamThatFreedABadPointerIsRefused) {
+    const std::string bytes = Read("audio_clip", "stb-vorbis-bad-free.ogg");
     const auto result = engine::AudioClipLoader::DecodeOgg(bytes, "voice.ogg");
     EXPECT_EQ(result.clip, nullptr);
     EXPECT_EQ(result.error, "voice.ogg: not a readable Ogg Vorbis stream");
