@@ -7,6 +7,27 @@
 
 namespace engine {
 
+Transform::~Transform() {
+    if (movedSlot_ != kNotListed)
+        moved_[movedSlot_] = nullptr;
+}
+
+void Transform::ListMoved() {
+    movedSlot_ = static_cast<std::uint32_t>(moved_.size());
+    moved_.push_back(this);
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& into) {
+    into.clear();
+    for (Transform* moved : moved_) {
+        if (!moved)
+            continue;
+        moved->movedSlot_ = kNotListed;
+        into.push_back(moved);
+    }
+    moved_.clear();
+}
+
 Transform* Transform::parent() const {
     GameObject* parentObject = owner_.parent();
     return parentObject ? &parentObject->transform() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -14,6 +15,9 @@ class GameObject;
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;
@@ -65,7 +69,16 @@ public:
     // children; check the parent chain.
     std::uint64_t changeStamp() const { return changeStamp_; }
     static std::uint64_t latestChangeStamp() { return latestChangeStamp_; }
-    void MarkChanged() { changeStamp_ = ++latestChangeStamp_; }
+    void MarkChanged() {
+        changeStamp_ = ++latestChangeStamp_;
+        if (movedSlot_ == kNotListed)
+            ListMoved();
+    }
+
+    // The transforms changed since the last call, each once (a destroyed one is left out), so
+    // the one system that mirrors poses (physics) looks at what moved, not at everything.
+    // Children of a listed transform moved with it without being listed themselves.
+    static void TakeMoved(std::vector<Transform*>& into);
 
 private:
     GameObject& owner_;
@@ -73,8 +86,13 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     std::uint64_t changeStamp_ = ++latestChangeStamp_;
+    static constexpr std::uint32_t kNotListed = UINT32_MAX;
+    std::uint32_t movedSlot_ = kNotListed;  // place in moved_ while listed
+
+    void ListMoved();
 
     static inline std::uint64_t latestChangeStamp_ = 0;
+    static inline std::vector<Transform*> moved_;
 };
 
 }  // namespace engine

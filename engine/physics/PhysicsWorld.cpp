@@ -99,6 +99,9 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : settings_(settings) {
     world_->setGravity(bullet::ToBullet(settings_.gravity));
     // Bounds are refreshed by hand when a collider moves.
     world_->setForceUpdateAllAabbs(false);
+    // Colliders read their pose on joining; only later moves matter.
+    Transform::TakeMoved(moved_);
+    syncedStamp_ = Transform::latestChangeStamp();
     current_ = this;
 }
 
@@ -248,20 +251,35 @@ void PhysicsWorld::WakeBodiesTouching(ColliderProxy& proxy) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    std::uint64_t latest = Transform::latestChangeStamp();
-    if (latest == syncedStamp_)
+    if (Transform::latestChangeStamp() == syncedStamp_)
         return;
-    for (std::size_t i = 0; i < proxies_.size(); ++i) {
-        ColliderProxy& proxy = *proxies_[i];
-        if (!proxy.TransformMoved())
-            continue;
-        proxy.ReadPose();
-        if (proxy.body().isInWorld())
-            world_->updateSingleAabb(&proxy.body());
-        if (!proxy.isSimulated())
-            WakeBodiesTouching(proxy);
+    Transform::TakeMoved(moved_);
+    for (Transform* transform : moved_) {
+        // A moved ancestor's walk covers this one.
+        bool coveredByAncestor = false;
+        for (const Transform* above = transform->parent(); above && !coveredByAncestor;
+             above = above->parent())
+            coveredByAncestor = above->changeStamp() > syncedStamp_;
+        if (!coveredByAncestor)
+            SyncMovedBelow(transform->gameObject());
     }
     syncedStamp_ = Transform::latestChangeStamp();
+}
+
+void PhysicsWorld::SyncMovedBelow(GameObject& object) {
+    for (const auto& component : object.components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        ColliderProxy* proxy = collider ? collider->proxy_ : nullptr;
+        if (!proxy || !proxy->TransformMoved())
+            continue;
+        proxy->ReadPose();
+        if (proxy->body().isInWorld())
+            world_->updateSingleAabb(&proxy->body());
+        if (!proxy->isSimulated())
+            WakeBodiesTouching(*proxy);
+    }
+    for (GameObject* child : object.children())
+        SyncMovedBelow(*child);
 }
 
 void PhysicsWorld::FixedStep(float seconds) {

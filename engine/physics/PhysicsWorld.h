@@ -25,6 +25,8 @@ namespace engine {
 
 class Collider;
 class ColliderProxy;
+class GameObject;
+class Transform;
 class Rigidbody;
 
 // The runtime's physics: a Bullet world that mirrors every enabled collider. Each fixed step it
@@ -87,6 +89,8 @@ private:
     void Insert(ColliderProxy& proxy);
     void Withdraw(ColliderProxy& proxy);
     void CollectTriggerPairs();
+    // Mirrors the colliders on `object` and below it whose pose is out of date.
+    void SyncMovedBelow(GameObject& object);
     // A sleeping body does not notice a still collider moving or vanishing beside it.
     void WakeBodiesTouching(ColliderProxy& proxy);
 
@@ -101,6 +105,7 @@ private:
     std::vector<std::unique_ptr<ColliderProxy>> proxies_;
     TriggerTracker triggers_;
     std::vector<TriggerTracker::Pair> overlapping_;  // reused every step
+    std::vector<Transform*> moved_;                  // reused by every sync
     std::uint64_t syncedStamp_ = 0;                  // latest transform change already mirrored
     std::uint64_t nextSerial_ = 0;  // last serial handed to a collider joining the world
 

@@ -106,6 +106,13 @@ TEST_F(PhoneVolume, StepsAcrossTheEdgeAreSeenWhicheverSideMoves) {
              test.capsule->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
              parent.transform().SetPosition(glm::vec3(0.0f, 0.0f, 5.0f) + offset);
          }},
+        {"player and its parent move",
+         [](PhoneVolume& test, engine::GameObject& parent, glm::vec3 offset) {
+             test.capsule->gameObject().SetParent(&parent, false);
+             test.capsule->transform().SetLocalPosition(glm::vec3(0.0f, 1.0f, 0.0f) +
+                                                        offset * 0.5f);
+             parent.transform().SetPosition(glm::vec3(0.0f, 0.0f, 5.0f) + offset * 0.5f);
+         }},
     };
     const glm::vec3 inside{0.85f, 0.0f, 0.85f};  // 1.20 m apart, reach is 1.30 m
     const glm::vec3 outside{1.0f, 0.0f, 1.0f};   // 1.41 m apart, bounds still overlap
