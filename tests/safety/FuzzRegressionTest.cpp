@@ -64,4 +64,13 @@ TEST(FuzzRegressionTest, VorbisStreamThatFreedABadPointerIsRefused) {
     EXPECT_EQ(result.error, "voice.ogg: not a readable Ogg Vorbis stream");
 }
 
+// WAV files whose data chunk is too short for one sample once copied nothing into nothing.
+TEST(FuzzRegressionTest, WavWithoutAWholeSampleIsRefused) {
+    for (const char* file : {"wav-empty-data-chunk.wav", "wav-one-byte-data-chunk.wav"}) {
+        const auto result = engine::AudioClipLoader::DecodeWav(Read("audio_clip", file), "hum.wav");
+        EXPECT_EQ(result.clip, nullptr) << file;
+        EXPECT_EQ(result.error, "hum.wav: the data chunk holds no samples") << file;
+    }
+}
+
 }  // namespace
