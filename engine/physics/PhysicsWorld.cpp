@@ -297,7 +297,7 @@ void PhysicsWorld::FixedStep(float seconds) {
     // step, one step behind the body.
     SyncTransforms();
     CollectTriggerPairs();
-    triggers_.Update(std::move(overlapping_));
+    triggers_.Update(overlapping_);
     overlapping_.clear();
 }
 

@@ -18,7 +18,7 @@ bool TriggerTracker::IsOverlapping(Collider& a, Collider& b) const {
     return std::binary_search(current_.begin(), current_.end(), MakePair(a, b));
 }
 
-void TriggerTracker::Update(std::vector<Pair> overlapping) {
+void TriggerTracker::Update(std::vector<Pair>& overlapping) {
     std::sort(overlapping.begin(), overlapping.end());
     overlapping.erase(std::unique(overlapping.begin(), overlapping.end()), overlapping.end());
     entered_.clear();
@@ -27,7 +27,7 @@ void TriggerTracker::Update(std::vector<Pair> overlapping) {
                         std::back_inserter(entered_));
     std::set_difference(current_.begin(), current_.end(), overlapping.begin(), overlapping.end(),
                         std::back_inserter(exited_));
-    current_ = std::move(overlapping);
+    current_.swap(overlapping);  // the caller refills the old pairs' storage next step
     if (entered_.empty() && exited_.empty())
         return;
 

@@ -31,8 +31,9 @@ public:
 
     static Pair MakePair(Collider& a, Collider& b);
 
-    // The pairs that overlap after a step; sends the exits, then the enters.
-    void Update(std::vector<Pair> overlapping);
+    // The pairs that overlap after a step; sends the exits, then the enters. `overlapping`
+    // comes back holding the previous pairs, so its storage serves again.
+    void Update(std::vector<Pair>& overlapping);
     // The collider left the world: its pairs end now, told to both sides unless `tell` is off.
     void Forget(Collider& collider, bool tell);
     // Drops every pair without a word (the world is going away).
