@@ -93,7 +93,13 @@ void AutoplayLookout::LookForMonsters(const engine::Camera& camera, AutoplayMemo
         if (!Drawn(object))
             continue;
         const glm::vec3 feet = object->transform().position();
-        if (sight_.Look(camera, feet + glm::vec3(0.0f, monsterSightHeight, 0.0f), object)) {
+        // Its head, its body or what shows over a table: any of them gives it away.
+        bool seen = false;
+        for (const float height :
+             {monsterSightHeight, monsterSightHeight * 0.5f, monsterSightHeight * 1.5f}) {
+            seen = seen || sight_.Look(camera, feet + glm::vec3(0.0f, height, 0.0f), object);
+        }
+        if (seen) {
             monster.position = feet;
             monster.seen = true;
             monster.lastSeen = roundTime;

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/autoplay/AutoplayWaypoints.h"
 
@@ -23,6 +24,7 @@ constexpr float kDoorAimHeight = 1.1f;     ///< taps the exit door at handle hei
 constexpr float kDoorStandOff = 0.9f;      ///< stands this far in front of the exit door [m]
 constexpr float kMonsterEyeHeight = 1.2f;  ///< a monster looks from about this high [m]
 constexpr float kStoreyWeight = 3.0f;      ///< a metre of height counts as this many of floor
+constexpr float kPassingDistance = 3.0f;  ///< a flight closer to the monster than this meets it [m]
 
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
@@ -53,6 +55,8 @@ std::string_view AutoplayPlayer::ToString(Activity activity) {
             return "fleeing";
         case Activity::Hiding:
             return "hiding";
+        case Activity::LookingAround:
+            return "looking around";
         case Activity::Waiting:
             return "waiting";
     }
@@ -73,6 +77,8 @@ bool AutoplayPlayer::FindBody() {
     eyes_ = eyes;
     camera_ = camera;
     steering_.emplace(*input, gameObject(), *eyes);
+    eyeOffset_ = eyes->transform().position() - transform().position();
+    fieldOfView_ = camera->fieldOfView;
     AutoplayLookout::Catalogue(memory_);
     memory_.waypoints = AutoplayWaypoints::FromNavMesh();
     memory_.visited.assign(memory_.waypoints.size(), false);
@@ -97,8 +103,12 @@ void AutoplayPlayer::Update() {
     roundTime_ += dt;
     ReadHud();
     engine::Camera* camera = OwnCamera();
-    if (!camera) {
-        // The view is not ours (a kill, a look through the monster's eyes): hands off.
+    const bool ours = ViewIsOurs(camera);
+    NoticeViewChange(ours);
+    if (!ours) {
+        // A kill or a look through the monster's eyes: hands off, but watch what it shows.
+        if (eyeRequested_)
+            RememberWhatTheEyeShows();
         activity_ = Activity::Waiting;
         steering_->Stop();
         HoldRun(false);
@@ -118,6 +128,91 @@ void AutoplayPlayer::Update() {
         activity_ = Activity::Exploring;
     Decide();
     Act(dt);
+    UseEyeWhenLost();
+}
+
+bool AutoplayPlayer::ViewIsOurs(const engine::Camera* camera) const {
+    if (!camera)
+        return false;
+    // A kill zooms the view onto the monster's face; an eye switches it to the monster's camera.
+    if (std::abs(camera->fieldOfView - fieldOfView_) > zoomTolerance)
+        return false;
+    const glm::vec3 head = transform().position() + eyeOffset_;
+    return glm::distance(camera->transform().position(), head) <= viewDrift;
+}
+
+// Losing the view without having asked for an eye is a kill; getting it back after one, a
+// revive.
+void AutoplayPlayer::NoticeViewChange(bool ours) {
+    if (ours == viewWasOurs_)
+        return;
+    viewWasOurs_ = ours;
+    if (!ours && !eyeRequested_) {
+        ++stats->deaths;
+        dead_ = true;
+    } else if (ours) {
+        if (dead_)
+            ++stats->revives;
+        dead_ = false;
+        if (eyeRequested_)
+            ++stats->eyesUsed;
+        eyeRequested_ = false;
+    }
+}
+
+bool AutoplayPlayer::MonsterHunts() const {
+    return memory_.monster.has_value() || (objective_.bagsCollected >= bagsThatWakeTheMonster) ||
+           objective_.escapeOpen;
+}
+
+// When the monster has not been seen for a while, a look through its eyes shows where it is.
+void AutoplayPlayer::UseEyeWhenLost() {
+    if (eyeRequested_ && roundTime_ - lastEyeTap_ > 1.0f && viewWasOurs_)
+        eyeRequested_ = false;  // the tap was not taken: no eye in stock, or no look allowed
+    if (eyeRequested_ || !MonsterHunts() || roundTime_ - lastEyeTap_ < eyeInterval ||
+        activity_ == Activity::Fleeing || settle_ > 0.0f)
+        return;
+    const float lastSeen = memory_.monster ? memory_.monster->time : 0.0f;
+    if (roundTime_ - lastSeen < eyeAfterLost)
+        return;
+    engine::GameObject* countObject = engine::GameObject::Find("EyesCount");
+    auto* count = countObject && countObject->activeInHierarchy()
+                      ? countObject->GetComponent<engine::Text>()
+                      : nullptr;
+    const AutoplayObjective stock = AutoplayObjective::Read(count ? count->text : "");
+    if (stock.bagsCollected <= 0)
+        return;  // the counter shows no eye to spend
+    if (TapHudObject("EyeButton")) {
+        eyeRequested_ = true;
+        lastEyeTap_ = roundTime_;
+    }
+}
+
+// The monster's eyes show where it stands: the view's camera is at its head.
+void AutoplayPlayer::RememberWhatTheEyeShows() {
+    const engine::Camera* shown = nullptr;
+    for (engine::Camera* camera : engine::Camera::allCameras()) {
+        if (camera != camera_.Get() && (!shown || camera->depth >= shown->depth))
+            shown = camera;
+    }
+    if (!shown)
+        return;
+    const engine::NavMeshHit feet =
+        engine::NavMesh::SamplePosition(shown->transform().position(), 3.0f);
+    if (feet.hit)
+        memory_.monster = AutoplayMemory::Sighting{feet.position, roundTime_};
+}
+
+bool AutoplayPlayer::TapHudObject(const char* name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    if (!object || !object->activeInHierarchy())
+        return false;
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    if (!rect)
+        return false;
+    const glm::vec2 centre = rect->screenRect().center();
+    Tap({centre.x, centre.y, 0.0f});
+    return true;
 }
 
 void AutoplayPlayer::ReadHud() {
@@ -149,6 +244,11 @@ bool AutoplayPlayer::InDanger() const {
     return PlanDistance(transform().position(), memory_.monster->position) <= dangerDistance;
 }
 
+bool AutoplayPlayer::NearRecentMonster(const glm::vec3& point) const {
+    return memory_.monster && roundTime_ - memory_.monster->time <= avoidMemory &&
+           PlanDistance(point, memory_.monster->position) < avoidDistance;
+}
+
 void AutoplayPlayer::Decide() {
     const glm::vec3 at = transform().position();
     if (InDanger()) {
@@ -165,6 +265,14 @@ void AutoplayPlayer::Decide() {
     }
     if (activity_ == Activity::Hiding && hiddenFor_ < hideWait)
         return;
+    if (activity_ == Activity::LookingAround && lookAroundLeft_ > 0.0f)
+        return;
+    if (sinceLookAround_ >= lookAroundInterval) {
+        sinceLookAround_ = 0.0f;
+        lookAroundLeft_ = 360.0f;
+        activity_ = Activity::LookingAround;
+        return;
+    }
 
     if (objective_.escapeOpen && memory_.exitDoor.seen) {
         if (activity_ != Activity::Escaping)
@@ -176,6 +284,8 @@ void AutoplayPlayer::Decide() {
     AutoplayMemory::Thing* wanted = memory_.NearestEye(at, eyeDetour, tapsPerThing);
     if (!wanted && !objective_.escapeOpen)
         wanted = memory_.NearestBag(at, tapsPerThing);
+    if (wanted && NearRecentMonster(wanted->position))
+        wanted = nullptr;  // later, once it has moved on
     if (wanted) {
         if (wanted != target_ || activity_ != Activity::Collecting)
             goalTime_ = 0.0f;
@@ -191,6 +301,7 @@ void AutoplayPlayer::Decide() {
 
 void AutoplayPlayer::Act(float deltaSeconds) {
     goalTime_ += deltaSeconds;
+    sinceLookAround_ += deltaSeconds;
     const glm::vec3 at = transform().position();
     HoldRun(activity_ == Activity::Fleeing);
     switch (activity_) {
@@ -238,6 +349,16 @@ void AutoplayPlayer::Act(float deltaSeconds) {
             steering_->WalkTowards(route_.Next(at, deltaSeconds), deltaSeconds);
             break;
         }
+        case Activity::LookingAround: {
+            // A glance all round: the monster does not only come from the front.
+            steering_->Stop();
+            const float step = std::min(lookAroundLeft_, steering_->turnRate * deltaSeconds);
+            lookAroundLeft_ -= step;
+            const float yaw = glm::radians(steering_->bodyYaw() + 60.0f);
+            const glm::vec3 ahead(std::sin(yaw), 0.0f, std::cos(yaw));
+            steering_->LookAt(at + eyeOffset_ + ahead, step / steering_->turnRate);
+            break;
+        }
         case Activity::Waiting:
             steering_->Stop();
             break;
@@ -261,7 +382,9 @@ glm::vec3 AutoplayPlayer::NextExplorationGoal() {
     for (std::size_t i = 0; i < memory_.waypoints.size(); ++i) {
         if (memory_.visited[i])
             continue;
-        const float distance = PlanDistance(at, memory_.waypoints[i]);
+        float distance = PlanDistance(at, memory_.waypoints[i]);
+        if (NearRecentMonster(memory_.waypoints[i]))
+            distance += 100.0f;  // anywhere else first
         if (best < 0 || distance < bestDistance) {
             best = static_cast<int>(i);
             bestDistance = distance;
@@ -324,8 +447,13 @@ void AutoplayPlayer::ChooseHideout() {
     }
     for (int i = 0; i < count; ++i) {
         const glm::vec3& spot = memory_.waypoints[best[i].index];
-        if (engine::NavMesh::CalculatePath(at, spot).status ==
-            engine::NavMeshPathStatus::Complete) {
+        const engine::NavMeshPath path = engine::NavMesh::CalculatePath(at, spot);
+        if (path.status != engine::NavMeshPathStatus::Complete)
+            continue;
+        bool passesIt = false;  // a way that runs by the monster is no way out
+        for (const glm::vec3& corner : path.corners)
+            passesIt = passesIt || PlanDistance(corner, monster) < kPassingDistance;
+        if (!passesIt) {
             route_.SetGoal(spot, 0.0f);
             return;
         }

@@ -29,7 +29,15 @@ namespace game {
 // objective calls for it. It goes on the player object once the level is loaded.
 class AutoplayPlayer : public engine::Component {
 public:
-    enum class Activity { Exploring, Collecting, Escaping, Fleeing, Hiding, Waiting };
+    enum class Activity {
+        Exploring,
+        Collecting,
+        Escaping,
+        Fleeing,
+        Hiding,
+        LookingAround,
+        Waiting
+    };
 
     // tuning
     float lookInterval = 4.0f / 60.0f;  ///< how often the surroundings are taken in [s]
@@ -38,12 +46,20 @@ public:
     float tapSettle = 0.4f;             ///< after a tap, time for the game to answer [s]
     int tapsPerThing = 4;               ///< then the thing is given up [taps]
     float eyeDetour = 7.0f;             ///< an eye this close is worth the detour [m]
-    float dangerDistance = 14.0f;       ///< a monster seen this close means run [m]
-    float dangerMemory = 1.5f;          ///< a sighting this recent is still a danger [s]
+    float dangerDistance = 18.0f;       ///< a monster seen this close means run [m]
+    float dangerMemory = 3.0f;          ///< a sighting this recent is still a danger [s]
     float hideWait = 6.0f;              ///< keep still this long at a hideout [s]
     float hideoutSearch = 24.0f;        ///< hideouts considered within this distance [m]
     float waypointReached = 1.2f;       ///< a waypoint this close is explored [m]
     float goalGiveUp = 45.0f;           ///< a goal not reached in this time is dropped [s]
+    float avoidDistance = 8.0f;         ///< keeps this far from where the monster was seen [m]
+    float avoidMemory = 25.0f;          ///< for this long after the sighting [s]
+    float viewDrift = 0.35f;            ///< the camera this far off the head is not ours [m]
+    float zoomTolerance = 2.0f;         ///< a view zoomed more than this is not ours [degrees]
+    float eyeAfterLost = 30.0f;         ///< an eye is used once the monster is unseen this long [s]
+    float eyeInterval = 45.0f;          ///< at least this long between two eyes [s]
+    float lookAroundInterval = 9.0f;    ///< a glance all round this often once it hunts [s]
+    int bagsThatWakeTheMonster = 3;     ///< the monster hunts from this many bags on [bags]
 
     // Shared with whoever reports the round; written as the round goes.
     std::shared_ptr<AutoplayStats> stats = std::make_shared<AutoplayStats>();
@@ -66,6 +82,15 @@ private:
     void Decide();
     void Act(float deltaSeconds);
     bool InDanger() const;
+    // Near where the monster was seen lately: no place to go now.
+    bool NearRecentMonster(const glm::vec3& point) const;
+    // The view is the player's own: its camera on and at its head, not taken by a kill or an eye.
+    bool ViewIsOurs(const engine::Camera* camera) const;
+    void NoticeViewChange(bool ours);
+    bool MonsterHunts() const;
+    void UseEyeWhenLost();
+    void RememberWhatTheEyeShows();
+    bool TapHudObject(const char* name);
     void ChooseHideout();
     glm::vec3 NextExplorationGoal();
     void GoTo(const glm::vec3& goal);
@@ -100,6 +125,14 @@ private:
     float hiddenFor_ = 0.0f;  // [s] at the hideout without a new sighting
     bool runHeld_ = false;
     bool ready_ = false;
+    glm::vec3 eyeOffset_{0.0f};  // camera from the body at rest [m]
+    float fieldOfView_ = 60.0f;  // of our view at rest [degrees]
+    bool viewWasOurs_ = true;
+    bool dead_ = false;             // the view went to a kill and has not come back
+    bool eyeRequested_ = false;     // the eye button was tapped; the look has not ended
+    float lastEyeTap_ = -1e9f;      // round time [s]
+    float sinceLookAround_ = 0.0f;  // [s]
+    float lookAroundLeft_ = 0.0f;   // [degrees] still to turn
 };
 
 }  // namespace game

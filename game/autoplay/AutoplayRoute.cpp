@@ -39,6 +39,7 @@ void AutoplayRoute::Plan(const glm::vec3& at) {
     reachable_ = path.status == engine::NavMeshPathStatus::Complete;
     remaining_ = reachable_ ? path.Length() : 0.0f;
     corners_ = std::move(path.corners);
+    corner_ = corners_.size() > 1 ? 1 : 0;  // the first corner is where the player stands
 }
 
 glm::vec3 AutoplayRoute::Next(const glm::vec3& at, float deltaSeconds) {
@@ -48,11 +49,10 @@ glm::vec3 AutoplayRoute::Next(const glm::vec3& at, float deltaSeconds) {
     if (sincePlan_ >= replanInterval || corners_.empty())
         Plan(at);
     TrackProgress(at, deltaSeconds);
-    for (const glm::vec3& corner : corners_) {
-        if (Flat(corner, at) > cornerReached)
-            return corner;
-    }
-    return goal_;
+    // Corners are passed in order, so a replan near a corner cannot send the player back.
+    while (corner_ < corners_.size() && Flat(corners_[corner_], at) <= cornerReached)
+        ++corner_;
+    return corner_ < corners_.size() ? corners_[corner_] : goal_;
 }
 
 bool AutoplayRoute::Arrived(const glm::vec3& at) const {

@@ -10,7 +10,7 @@ namespace game {
 // the corner to head for next and a check that the player is still getting anywhere.
 class AutoplayRoute {
 public:
-    float replanInterval = 0.5f;    ///< plan again this often [s]
+    float replanInterval = 2.0f;    ///< plan again this often [s]
     float cornerReached = 0.4f;     ///< a corner this close is passed [m]
     float arrivalDistance = 0.7f;   ///< the goal this close, on the same storey, is reached [m]
     float storeyHeight = 1.2f;      ///< more height apart than this is another storey [m]
@@ -39,6 +39,7 @@ private:
     bool hasGoal_ = false;
     bool reachable_ = true;
     std::vector<glm::vec3> corners_;
+    std::size_t corner_ = 0;  // the one headed for
     float sincePlan_ = 0.0f;
     float remaining_ = 0.0f;
     glm::vec3 windowStart_{0.0f};

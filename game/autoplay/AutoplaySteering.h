@@ -16,7 +16,7 @@ namespace game {
 // point now, so it closes on the target whatever the look sensitivity.
 class AutoplaySteering {
 public:
-    float turnRate = 300.0f;  ///< fastest turn of the view [degrees/s]
+    float turnRate = 540.0f;  ///< fastest turn of the view [degrees/s]
     float walkCone = 35.0f;   ///< full stick forward while the heading is this close [degrees]
     float stopCone = 80.0f;   ///< no forward push while facing farther off than this [degrees]
 
