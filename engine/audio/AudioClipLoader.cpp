@@ -83,7 +83,7 @@ AudioClipLoadResult AudioClipLoader::DecodeWav(const std::string& bytes, const s
                 return Fail(name, "data chunk comes before the format chunk");
             if (channels < 1 || channels > 2 || sampleRate <= 0)
                 return Fail(name, "unsupported channel count or sample rate");
-            if (size < bitsPerSample / 8u)
+            if ((bitsPerSample == 8 || bitsPerSample == 16) && size < bitsPerSample / 8u)
                 return Fail(name, "the data chunk holds no samples");
             auto clip = std::make_shared<AudioClip>();
             clip->channels = channels;

@@ -26,6 +26,7 @@
 #include "game/death/PauseMenuLayout.h"
 #include "game/death/ReviveWindowLayout.h"
 #include "game/enemies/AddEnemies.h"
+#include "game/house/doors/DoorBehaviours.h"
 #include "game/house/furniture/FurnitureBehaviours.h"
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelScene.h"
@@ -123,6 +124,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     engine::Localization::Instance().Load(environment.contentDirectory / "localization", "en");
     InstallEngineSystems(runtime, environment);
     FurnitureBehaviours::Register();  // level kinds get their behaviour as the levels build
+    RegisterDoorBehaviours();
     runtime.AddSystem(std::make_unique<LocalSavedGames>(environment.dataDirectory));
     OnlineServices::Install(runtime, environment.dataDirectory, environment.contentDirectory);
 

@@ -15,10 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Term keys passed as literals to the look-ups in one source text.
+// Term keys passed whole as literals to the look-ups in one source text; a key built at run
+// time ("safe_code_" + n) is the caller's to check.
 std::set<std::string> TermsAskedFor(const std::string& source) {
     static const std::regex lookup(
-        R"re((?:\bTr|Localization::Instance\(\)\s*\.\s*(?:Get|Format))\s*\(\s*"([^"]+)")re");
+        R"re((?:\bTr|Localization::Instance\(\)\s*\.\s*(?:Get|Format))\s*\(\s*"([^"]+)"\s*[,)])re");
     std::set<std::string> terms;
     for (auto it = std::sregex_iterator(source.begin(), source.end(), lookup);
          it != std::sregex_iterator(); ++it)
@@ -29,7 +30,8 @@ std::set<std::string> TermsAskedFor(const std::string& source) {
 TEST(TermUsageTest, FindsLiteralLookUpsOnly) {
     auto terms = TermsAskedFor(
         R"(engine::Tr("PleaseWait"); Tr(name); engine::Localization::Instance().Format("OnlyCoinsLeft", 3);
-           Localization::Instance() . Get( "YouHaveEnough" ); MyTr("Nope"); x.Get("Other");)");
+           Localization::Instance() . Get( "YouHaveEnough" ); MyTr("Nope"); x.Get("Other");
+           engine::Tr("safe_code_" + std::to_string(n));)");
     EXPECT_EQ(terms, (std::set<std::string>{"PleaseWait", "OnlyCoinsLeft", "YouHaveEnough"}));
 }
 
