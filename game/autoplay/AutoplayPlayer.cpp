@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/character/FirstPersonInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -126,7 +128,13 @@ void AutoplayPlayer::Update() {
     }
     if (activity_ == Activity::Waiting)
         activity_ = Activity::Exploring;
+    const Activity before = activity_;
     Decide();
+    if (activity_ != before) {
+        const glm::vec3 at = transform().position();
+        spdlog::debug("autoplay: t={:.1f} {} at ({:.1f}, {:.1f}, {:.1f})", roundTime_,
+                      ToString(activity_), at.x, at.y, at.z);
+    }
     Act(dt);
     UseEyeWhenLost();
 }
@@ -180,8 +188,12 @@ void AutoplayPlayer::UseEyeWhenLost() {
                       ? countObject->GetComponent<engine::Text>()
                       : nullptr;
     const AutoplayObjective stock = AutoplayObjective::Read(count ? count->text : "");
-    if (stock.bagsCollected <= 0)
-        return;  // the counter shows no eye to spend
+    if (stock.bagsCollected <= 0) {
+        spdlog::debug("autoplay: no eye to spend (counter \"{}\")", count ? count->text : "hidden");
+        lastEyeTap_ = roundTime_;  // look again later
+        return;
+    }
+    spdlog::debug("autoplay: {} eyes shown, tapping the eye button", stock.bagsCollected);
     if (TapHudObject("EyeButton")) {
         eyeRequested_ = true;
         lastEyeTap_ = roundTime_;
@@ -281,7 +293,9 @@ void AutoplayPlayer::Decide() {
         target_ = nullptr;
         return;
     }
-    AutoplayMemory::Thing* wanted = memory_.NearestEye(at, eyeDetour, tapsPerThing);
+    // Once the way out is open only the door matters.
+    AutoplayMemory::Thing* wanted =
+        objective_.escapeOpen ? nullptr : memory_.NearestEye(at, eyeDetour, tapsPerThing);
     if (!wanted && !objective_.escapeOpen)
         wanted = memory_.NearestBag(at, tapsPerThing);
     if (wanted && NearRecentMonster(wanted->position))
@@ -294,8 +308,8 @@ void AutoplayPlayer::Decide() {
         return;
     }
     target_ = nullptr;
-    if (activity_ != Activity::Exploring)
-        waypointGoal_ = -1;
+    if (activity_ != Activity::Exploring && activity_ != Activity::LookingAround)
+        waypointGoal_ = -1;  // a glance round does not change where it was going
     activity_ = Activity::Exploring;
 }
 

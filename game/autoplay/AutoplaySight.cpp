@@ -14,8 +14,13 @@ bool BelongsTo(const engine::GameObject& part, const engine::GameObject* target)
 
 }  // namespace
 
-AutoplaySight::AutoplaySight()
-    : blockers_(engine::LayerMask::GetMask({"Walls", "Furniture", "Doors", "Interactable"})) {}
+AutoplaySight::AutoplaySight() : blockers_(engine::LayerMask::Nothing()) {}
+
+engine::LayerMask AutoplaySight::Blockers() const {
+    if (blockers_ == engine::LayerMask::Nothing())
+        blockers_ = engine::LayerMask::GetMask({"Walls", "Furniture", "Doors", "Interactable"});
+    return blockers_;
+}
 
 std::optional<AutoplaySight::Sighting> AutoplaySight::Look(const engine::Camera& camera,
                                                            const glm::vec3& point,
@@ -38,7 +43,7 @@ bool AutoplaySight::ClearLine(const glm::vec3& from, const glm::vec3& to,
     const float distance = glm::length(offset);
     if (distance < 1e-4f)
         return true;
-    const auto hit = engine::Physics::Raycast(from, offset / distance, distance, blockers_,
+    const auto hit = engine::Physics::Raycast(from, offset / distance, distance, Blockers(),
                                               engine::QueryTriggerInteraction::Ignore);
     if (!hit || hit->distance >= distance - contactTolerance)
         return true;

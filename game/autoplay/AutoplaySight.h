@@ -37,7 +37,10 @@ public:
                    const engine::GameObject* target) const;
 
 private:
-    engine::LayerMask blockers_;
+    engine::LayerMask Blockers() const;
+
+    // Named layers exist once a level registered them; until then the mask is asked again.
+    mutable engine::LayerMask blockers_;
 };
 
 }  // namespace game

@@ -46,7 +46,7 @@ protected:
     }
 
     engine::Runtime runtime;
-    game::AutoplaySight sight;
+    game::AutoplaySight sight;  // made before the room's layers exist, as in a level
     engine::Camera* camera = nullptr;
     engine::GameObject* bag = nullptr;
     engine::GameObject* wall = nullptr;
