@@ -18,8 +18,6 @@
 #include "game/autoplay/AutoplaySession.h"
 #include "game/core/GameState.h"
 #include "game/core/Messenger.h"
-#include "game/house/doors/DoorBehaviours.h"
-#include "game/house/furniture/FurnitureBehaviours.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -48,8 +46,6 @@ struct MansionRound {
         const auto data = std::filesystem::temp_directory_path() / "nokthar-bench-round";
         std::filesystem::remove_all(data);
         game::InstallGame(runtime, {data, NOKTHAR_CONTENT_DIR});
-        game::RegisterDoorBehaviours();
-        game::FurnitureBehaviours::Register();
         game::GameState::level = game::Level::Mansion;
         game::GameState::difficulty = game::Difficulty::Casual;
         game::GameState::enemy = game::Enemy::Krasue;

@@ -7,8 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/core/GameState.h"
-#include "game/house/doors/DoorBehaviours.h"
-#include "game/house/furniture/FurnitureBehaviours.h"
 #include "game/scenes/GameScenes.h"
 
 // The whole game installed headless in a fresh data directory, with a seed, and a round of the
@@ -20,9 +18,6 @@ public:
           dataDirectory(std::filesystem::temp_directory_path() / ("nokthar-autoplay-" + name)) {
         std::filesystem::remove_all(dataDirectory);
         game::InstallGame(runtime, {dataDirectory, NOKTHAR_CONTENT_DIR});
-        // The doors and furniture of the level kinds: registering again changes nothing.
-        game::RegisterDoorBehaviours();
-        game::FurnitureBehaviours::Register();
     }
     ~AutoplayWorld() {
         game::ShutdownGame();
