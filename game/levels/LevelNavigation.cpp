@@ -59,8 +59,9 @@ engine::NavMeshGeometry LevelNavigation::Geometry(const LevelData& level,
                                                   const LevelLayout& layout) {
     engine::NavMeshGeometry geometry;
     for (const LevelBox& box : layout.boxes) {
+        // Ceilings count too: headroom on a staircase is the ceiling's to give.
         if (box.surface == Surface::Wall || box.surface == Surface::Slab ||
-            box.surface == Surface::Lintel)
+            box.surface == Surface::Lintel || box.surface == Surface::Ceiling)
             geometry.AddBox(box.min, box.max);
     }
     for (const LevelRamp& ramp : layout.ramps)
