@@ -1,31 +1,13 @@
 // Cost of a routine wait and heap traffic of a steady frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/HeapCounter.h"
+
 #include <cstdlib>
-#include <new>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/routine/Waits.h"
-
-namespace {
-std::atomic<std::size_t> heapAllocations{0};
-}
-
-// Counts every heap allocation of the process, so a frame that allocates shows it.
-void* operator new(std::size_t bytes) {
-    heapAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(bytes ? bytes : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -102,10 +84,10 @@ void BM_SteadyFrame1000Objects(benchmark::State& state) {
     engine::Runtime runtime;
     BuildScene(runtime, 1000);
     runtime.StepFrames(120);  // warm-up: every list has reached its size
-    std::size_t before = heapAllocations.load();
+    std::size_t before = bench::HeapAllocations();
     for (auto _ : state)
         runtime.StepFixed();
-    std::size_t after = heapAllocations.load();
+    std::size_t after = bench::HeapAllocations();
     state.counters["heap_allocs_per_frame"] =
         static_cast<double>(after - before) / static_cast<double>(state.iterations());
 }

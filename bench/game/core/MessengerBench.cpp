@@ -1,31 +1,13 @@
 // Cost of one post on the message bus, and the heap traffic it causes (there should be none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/HeapCounter.h"
+
 #include <cstdlib>
-#include <new>
 #include <string>
 
 #include "game/core/MessageTableRegistry.h"
 #include "game/core/Messenger.h"
-
-namespace {
-std::atomic<std::size_t> heapAllocations{0};
-}
-
-// Counts every heap allocation of the process, so a post that allocates shows it.
-void* operator new(std::size_t bytes) {
-    heapAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(bytes ? bytes : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -45,12 +27,12 @@ struct Observer {
 
 template <typename Post>
 void RunPosts(benchmark::State& state, Post post) {
-    const std::size_t allocationsBefore = heapAllocations.load();
+    const std::size_t allocationsBefore = bench::HeapAllocations();
     for (auto _ : state)
         post();
     const double posts = static_cast<double>(state.iterations());
     state.counters["allocs/post"] =
-        static_cast<double>(heapAllocations.load() - allocationsBefore) / posts;
+        static_cast<double>(bench::HeapAllocations() - allocationsBefore) / posts;
     state.counters["ns/post"] =
         benchmark::Counter(posts, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

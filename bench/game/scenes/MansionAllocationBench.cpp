@@ -1,34 +1,16 @@
 // Heap traffic of a steady Mansion frame: a round should step without touching the allocator.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/HeapCounter.h"
+
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Runtime.h"
 #include "game/core/GameState.h"
 #include "game/scenes/GameScenes.h"
-
-namespace {
-std::atomic<std::size_t> heapAllocations{0};
-}
-
-// Counts every heap allocation of the process, so a frame that allocates shows it.
-void* operator new(std::size_t bytes) {
-    heapAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(bytes ? bytes : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -42,13 +24,13 @@ void BM_MansionFrameHeapAllocations(benchmark::State& state) {
     game::GameState::difficulty = game::Difficulty::Normal;
     game::StartRoundNow();
     runtime.StepFrames(600);  // past the fade-in, the monster on its way
-    std::size_t before = heapAllocations.load();
+    std::size_t before = bench::HeapAllocations();
     std::size_t frames = 0;
     for (auto _ : state) {
         runtime.StepFixed();
         ++frames;
     }
-    std::size_t after = heapAllocations.load();
+    std::size_t after = bench::HeapAllocations();
     state.counters["heap_allocs_per_frame"] =
         static_cast<double>(after - before) / static_cast<double>(frames);
     game::ShutdownGame();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+namespace bench {
+
+// Heap allocations made by the process so far; a benchmark reads it before and after a frame.
+std::size_t HeapAllocations();
+
+}  // namespace bench
