@@ -15,6 +15,18 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 constexpr int kRounds = 20;
 constexpr float kRoundLimit = 240.0f;        ///< [s] of game time
 constexpr double kMemoryGrowthLimit = 16.0;  ///< [MB] between the third round and the last
@@ -67,7 +79,11 @@ TEST(AutoplaySoakTest, TwentyRoundsLeaveNothingBehind) {
         EXPECT_EQ(starts[i].components, warm.components) << "round " << i + 1;
         EXPECT_EQ(starts[i].observers, warm.observers) << "round " << i + 1;
     }
-    EXPECT_LT(starts.back().megabytes - warm.megabytes, kMemoryGrowthLimit);
+    // Under AddressSanitizer freed memory waits in its quarantine, so the resident size says
+    // nothing about leaks there; LeakSanitizer checks those instead.
+    if (!kUnderAddressSanitizer) {
+        EXPECT_LT(starts.back().megabytes - warm.megabytes, kMemoryGrowthLimit);
+    }
 }
 
 }  // namespace
