@@ -87,32 +87,37 @@ engine::Routine KrasueManager::MainLoop() {
     }
 }
 
+// The tick of walking somewhere, in its fixed priority: a door, the player in sight, arrival, a
+// forced look where the player is. True when the state changed.
+bool KrasueManager::LeaveOnTick() {
+    if (isDoorDetected) {
+        isDoorDetected = false;
+        SetState(State::Patrolling);
+        return true;
+    }
+    if (RaycastPlayer()) {
+        SetState(State::Chasing);
+        return true;
+    }
+    if (agent->remainingDistance() < targetReachedDistance) {
+        SetState(State::Patrolling);
+        return true;
+    }
+    if (forceCheckPlayerPosition) {
+        forceCheckPlayerPosition = false;
+        SetState(State::CheckLastKnownLocation);
+        return true;
+    }
+    return false;
+}
+
 engine::Routine KrasueManager::DoPatrol() {
     agent->speed = 0.0f;
     FindNewTarget();
     co_await WaitForPathComputed();
     agent->speed = patrolSpeed;
-    while (true) {
-        if (isDoorDetected) {
-            isDoorDetected = false;
-            SetState(State::Patrolling);
-            co_return;
-        }
-        if (RaycastPlayer()) {
-            SetState(State::Chasing);
-            co_return;
-        }
-        if (agent->remainingDistance() < targetReachedDistance) {
-            SetState(State::Patrolling);
-            co_return;
-        }
-        if (forceCheckPlayerPosition) {
-            forceCheckPlayerPosition = false;
-            SetState(State::CheckLastKnownLocation);
-            co_return;
-        }
+    while (!LeaveOnTick())
         co_await Bibloteka::Utils::GetDelay(kTickInterval);
-    }
 }
 
 engine::Routine KrasueManager::DoChase() {
@@ -149,27 +154,8 @@ engine::Routine KrasueManager::DoCheckLastKnownLocation() {
     // Where the player is now, not where they were last seen.
     SetDestinationForAgent(PlayerPosition());
     co_await Bibloteka::Utils::GetDelay(kCheckFirstWait);
-    while (true) {
-        if (isDoorDetected) {
-            SetState(State::Patrolling);
-            isDoorDetected = false;
-            co_return;
-        }
-        if (RaycastPlayer()) {
-            SetState(State::Chasing);
-            co_return;
-        }
-        if (agent->remainingDistance() < targetReachedDistance) {
-            SetState(State::Patrolling);
-            co_return;
-        }
-        if (forceCheckPlayerPosition) {
-            forceCheckPlayerPosition = false;
-            SetState(State::CheckLastKnownLocation);
-            co_return;
-        }
+    while (!LeaveOnTick())
         co_await Bibloteka::Utils::GetDelay(kTickInterval);
-    }
 }
 
 engine::Routine KrasueManager::DoAttack() {

@@ -54,6 +54,7 @@ public:
     engine::Routine DoChase();
     engine::Routine DoCheckLastKnownLocation();
     engine::Routine DoAttack();
+    bool LeaveOnTick();
     void FindNewTarget();
     void PlayerIsDead();
 

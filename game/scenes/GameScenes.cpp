@@ -66,12 +66,9 @@ void Register(engine::Runtime& runtime, const char* name, SceneContent content) 
                                }});
 }
 
-std::map<std::string, std::string> LevelSettingsOf(engine::Scene& scene) {
-    for (const auto& object : scene.objects()) {
-        if (auto* info = object->GetComponent<LevelInfo>())
-            return info->settings;
-    }
-    return {};
+std::map<std::string, std::string> LevelSettingsOf() {
+    const auto* info = engine::FindObjectOfType<LevelInfo>();
+    return info ? info->settings : std::map<std::string, std::string>{};
 }
 
 // A level scene: the level file's objects, then what every scene carries.
@@ -87,8 +84,7 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
                                    AddRoundComponents(scene);
                                    PauseMenuLayout::Build();
                                    ReviveWindowLayout::Build();
-                                   AddEyes(scene,
-                                           EyesLevelValues::FromSettings(LevelSettingsOf(scene)));
+                                   AddEyes(scene, EyesLevelValues::FromSettings(LevelSettingsOf()));
                                },
                                level.prepare});
 }

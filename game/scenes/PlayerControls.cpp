@@ -13,21 +13,9 @@
 #include "engine/core/Scene.h"
 
 namespace game {
-namespace {
-
-engine::GameObject* FindTagged(engine::Scene& scene, const char* tag) {
-    for (const auto& object : scene.objects()) {
-        if (object->CompareTag(tag))
-            return object.get();
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void AddPlayerControls(engine::Scene& scene) {
-    engine::GameObject* player = FindTagged(scene, "Player");
-    engine::GameObject* eyes = FindTagged(scene, "MainCamera");
+    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+    engine::GameObject* eyes = engine::GameObject::FindWithTag("MainCamera");
     if (!player || !eyes) {
         spdlog::error("scene \"{}\" has no player to control", scene.name());
         return;
