@@ -12,7 +12,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "AllocationCounter.h"
+#include "bench/support/HeapCounter.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/autoplay/AutoplaySession.h"
@@ -85,11 +85,11 @@ void Measure(benchmark::State& state, bool autoplay) {
     frameMicroseconds.reserve(static_cast<std::size_t>(state.max_iterations));
     frameAllocations.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
-        const std::size_t allocationsBefore = HeapAllocations();
+        const std::size_t allocationsBefore = bench::HeapAllocations();
         const auto started = std::chrono::steady_clock::now();
         round.Step();
         const auto ended = std::chrono::steady_clock::now();
-        frameAllocations.push_back(HeapAllocations() - allocationsBefore);
+        frameAllocations.push_back(bench::HeapAllocations() - allocationsBefore);
         frameMicroseconds.push_back(
             std::chrono::duration<double, std::micro>(ended - started).count());
     }
