@@ -2,7 +2,11 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "game/house/furniture/Cupboard.h"
+#include "game/house/furniture/Drawer.h"
+#include "game/house/furniture/Freezer.h"
 
 namespace game {
 namespace {
@@ -16,12 +20,26 @@ bool Drawn(const engine::GameObject* object) {
     return object && object->activeInHierarchy() && !object->IsBeingDestroyed();
 }
 
+// Cupboards, drawers and freezers are where things are put away; a toilet cubicle or a
+// suitcase is not looked in for bags.
+bool IsContainer(const engine::GameObject& object) {
+    return object.GetComponent<Cupboard>() || object.GetComponent<Drawer>() ||
+           object.GetComponent<Freezer>();
+}
+
 }  // namespace
+
+glm::vec3 AutoplayLookout::FrontOf(const engine::GameObject& part) {
+    const auto* collider = part.GetComponent<engine::Collider>();
+    return collider ? part.transform().TransformPoint(collider->ShapeCentre())
+                    : part.transform().position();
+}
 
 void AutoplayLookout::Catalogue(AutoplayMemory& memory) {
     memory.bags.clear();
     memory.eyes.clear();
     memory.monsters.clear();
+    memory.furniture.clear();
     memory.exitDoor = {};
     for (engine::Scene* scene : engine::Runtime::Current().scenes().AllLoadedScenes()) {
         for (const auto& object : scene->objects()) {
@@ -35,6 +53,8 @@ void AutoplayLookout::Catalogue(AutoplayMemory& memory) {
                 memory.monsters.push_back(thing);
             else if (object->CompareTag(kExitTag) && !memory.exitDoor.object)
                 memory.exitDoor = thing;
+            else if (IsContainer(*object))
+                memory.furniture.push_back(thing);
         }
     }
 }
@@ -44,6 +64,7 @@ void AutoplayLookout::Look(const engine::Camera& camera, AutoplayMemory& memory,
     LookAtBags(camera, memory.bags, bagSightHeight, roundTime);
     LookAtBags(camera, memory.eyes, bagSightHeight, roundTime);
     LookAtDoor(camera, memory.exitDoor, roundTime);
+    LookAtFurniture(camera, memory.furniture, roundTime);
     LookForMonsters(camera, memory, roundTime);
     LookOverFloor(camera, memory);
 }
@@ -83,6 +104,23 @@ void AutoplayLookout::LookAtDoor(const engine::Camera& camera, AutoplayMemory::T
         door.position = base;
         door.seen = true;
         door.lastSeen = roundTime;
+    }
+}
+
+// Furniture stays where it stands: once seen, its front is remembered for good.
+void AutoplayLookout::LookAtFurniture(const engine::Camera& camera,
+                                      std::vector<AutoplayMemory::Thing>& furniture,
+                                      float roundTime) const {
+    for (AutoplayMemory::Thing& piece : furniture) {
+        engine::GameObject* object = piece.object.Get();
+        if (piece.seen || !Drawn(object))
+            continue;
+        const glm::vec3 front = FrontOf(*object);
+        if (sight_.Look(camera, front, object)) {
+            piece.position = front;
+            piece.seen = true;
+            piece.lastSeen = roundTime;
+        }
     }
 }
 

@@ -12,9 +12,10 @@ class Camera;
 namespace game {
 
 // Turns what the player's camera shows into memory. It knows the look of the things that
-// matter (a money bag, an eye, the exit door, a monster) by the objects' tags, as a person knows
-// a bag when they see one, and learns about each only when it is drawn (active), on screen and
-// in a clear line from the camera. A remembered spot seen empty is crossed off.
+// matter (a money bag, an eye, the exit door, a monster) by the objects' tags and a cupboard,
+// drawer or freezer by its kind, as a person knows a bag when they see one, and learns about
+// each only when it is drawn (active), on screen and in a clear line from the camera. A
+// remembered spot seen empty is crossed off. What lies inside furniture is never looked up.
 class AutoplayLookout {
 public:
     float emptySpotRange = 6.0f;      ///< a bag's spot this close and in view shows it is gone [m]
@@ -29,6 +30,9 @@ public:
 
     void Look(const engine::Camera& camera, AutoplayMemory& memory, float roundTime) const;
 
+    // The middle of a furniture door or drawer front, where a finger taps it [m].
+    static glm::vec3 FrontOf(const engine::GameObject& part);
+
     AutoplaySight& sight() { return sight_; }
     const AutoplaySight& sight() const { return sight_; }
 
@@ -37,6 +41,8 @@ private:
                     float height, float roundTime) const;
     void LookAtDoor(const engine::Camera& camera, AutoplayMemory::Thing& door,
                     float roundTime) const;
+    void LookAtFurniture(const engine::Camera& camera,
+                         std::vector<AutoplayMemory::Thing>& furniture, float roundTime) const;
     void LookForMonsters(const engine::Camera& camera, AutoplayMemory& memory,
                          float roundTime) const;
     void LookOverFloor(const engine::Camera& camera, AutoplayMemory& memory) const;

@@ -34,6 +34,11 @@ AutoplayMemory::Thing* AutoplayMemory::NearestEye(const glm::vec3& from, float w
     return Nearest(eyes, from, withinDistance, maxTaps);
 }
 
+AutoplayMemory::Thing* AutoplayMemory::NearestUnsearched(const glm::vec3& from,
+                                                         float withinDistance, int maxTaps) {
+    return Nearest(furniture, from, withinDistance, maxTaps);
+}
+
 int AutoplayMemory::UnvisitedCount() const {
     return static_cast<int>(std::count(visited.begin(), visited.end(), false));
 }

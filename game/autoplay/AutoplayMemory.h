@@ -29,6 +29,9 @@ public:
     std::vector<Thing> bags;
     std::vector<Thing> eyes;
     std::vector<Thing> monsters;
+    // Cupboards, drawers and freezers: what is inside shows only once opened. `position` is the
+    // middle of the door or drawer front; `gone` means it was opened and so searched.
+    std::vector<Thing> furniture;
     Thing exitDoor;
     std::optional<Sighting> monster;  ///< the latest sighting of the monster
 
@@ -38,6 +41,8 @@ public:
     // The nearest bag seen and not yet taken, or null.
     Thing* NearestBag(const glm::vec3& from, int maxTaps);
     Thing* NearestEye(const glm::vec3& from, float withinDistance, int maxTaps);
+    // The nearest piece of furniture seen and not yet searched, or null.
+    Thing* NearestUnsearched(const glm::vec3& from, float withinDistance, int maxTaps);
     int UnvisitedCount() const;
     void ForgetVisits();  // look everywhere again
 };

@@ -21,9 +21,11 @@ namespace {
 
 constexpr const char* kCameraName = "MainCamera";
 constexpr const char* kObjectiveLabelName = "ObjectiveLabel";
-constexpr float kBagAimHeight = 0.2f;      ///< taps a bag this far above its base [m]
-constexpr float kDoorAimHeight = 1.1f;     ///< taps the exit door at handle height [m]
-constexpr float kDoorStandOff = 0.9f;      ///< stands this far in front of the exit door [m]
+constexpr float kBagAimHeight = 0.2f;       ///< taps a bag this far above its base [m]
+constexpr float kDoorAimHeight = 1.1f;      ///< taps the exit door at handle height [m]
+constexpr float kDoorStandOff = 0.9f;       ///< stands this far in front of the exit door [m]
+constexpr float kFurnitureStandOff = 0.8f;  ///< stands this far in front of furniture [m]
+constexpr float kOpenedShift = 0.2f;  ///< a front moved this far from where it was seen is open [m]
 constexpr float kMonsterEyeHeight = 1.2f;  ///< a monster looks from about this high [m]
 constexpr float kStoreyWeight = 3.0f;      ///< a metre of height counts as this many of floor
 constexpr float kPassingDistance = 3.0f;  ///< a flight closer to the monster than this meets it [m]
@@ -51,6 +53,8 @@ std::string_view AutoplayPlayer::ToString(Activity activity) {
             return "exploring";
         case Activity::Collecting:
             return "collecting";
+        case Activity::Searching:
+            return "searching";
         case Activity::Escaping:
             return "escaping";
         case Activity::Fleeing:
@@ -158,6 +162,9 @@ void AutoplayPlayer::NoticeViewChange(bool ours) {
     if (!ours && !eyeRequested_) {
         ++stats->deaths;
         dead_ = true;
+        const float seenAgo = memory_.monster ? roundTime_ - memory_.monster->time : -1.0f;
+        spdlog::debug("autoplay: t={:.1f} killed while {}, the monster last seen {:.1f} s before",
+                      roundTime_, ToString(activity_), seenAgo);
     } else if (ours) {
         if (dead_)
             ++stats->revives;
@@ -250,6 +257,21 @@ void AutoplayPlayer::ReadHud() {
     stats->bagsToCollect = std::max(reading.bagsToCollect, 0);
 }
 
+bool AutoplayPlayer::BagsMissing() const {
+    return !objective_.escapeOpen && objective_.bagsToCollect > 0 &&
+           objective_.bagsCollected < objective_.bagsToCollect;
+}
+
+// With no bag in sight, what is put away may hold one: closed furniture near the way first,
+// any left unopened once the whole floor plan has been looked over.
+AutoplayMemory::Thing* AutoplayPlayer::FurnitureToSearch(const glm::vec3& at) {
+    if (!BagsMissing())
+        return nullptr;
+    const float within = memory_.UnvisitedCount() == 0 ? 1e9f : searchDetour;
+    AutoplayMemory::Thing* piece = memory_.NearestUnsearched(at, within, tapsPerThing);
+    return piece && !NearRecentMonster(piece->position) ? piece : nullptr;
+}
+
 bool AutoplayPlayer::InDanger() const {
     if (!memory_.monster || roundTime_ - memory_.monster->time > dangerMemory)
         return false;
@@ -265,8 +287,13 @@ void AutoplayPlayer::Decide() {
     const glm::vec3 at = transform().position();
     if (InDanger()) {
         const bool newSighting = memory_.monster->time >= roundTime_ - lookInterval * 1.5f;
-        if (activity_ != Activity::Fleeing || (newSighting && route_.Arrived(at)))
+        if (activity_ != Activity::Fleeing || (newSighting && route_.Arrived(at))) {
+            // The way it was going led to the monster: somewhere else first.
+            if (waypointGoal_ >= 0)
+                memory_.visited[waypointGoal_] = true;
+            waypointGoal_ = -1;
             ChooseHideout();
+        }
         return;
     }
     if (activity_ == Activity::Fleeing) {
@@ -307,6 +334,13 @@ void AutoplayPlayer::Decide() {
         activity_ = Activity::Collecting;
         return;
     }
+    if (AutoplayMemory::Thing* piece = FurnitureToSearch(at)) {
+        if (piece != target_ || activity_ != Activity::Searching)
+            goalTime_ = 0.0f;
+        target_ = piece;
+        activity_ = Activity::Searching;
+        return;
+    }
     target_ = nullptr;
     if (activity_ != Activity::Exploring && activity_ != Activity::LookingAround)
         waypointGoal_ = -1;  // a glance round does not change where it was going
@@ -317,7 +351,8 @@ void AutoplayPlayer::Act(float deltaSeconds) {
     goalTime_ += deltaSeconds;
     sinceLookAround_ += deltaSeconds;
     const glm::vec3 at = transform().position();
-    HoldRun(activity_ == Activity::Fleeing);
+    // It has no ears: running costs nothing but time spent in its sight.
+    HoldRun(activity_ == Activity::Fleeing || (runWhileHunted && MonsterHunts()));
     switch (activity_) {
         case Activity::Fleeing: {
             steering_->WalkTowards(route_.Next(at, deltaSeconds), deltaSeconds);
@@ -352,6 +387,9 @@ void AutoplayPlayer::Act(float deltaSeconds) {
                 thing.tapsTried = tapsPerThing;  // out of reach: leave it
             break;
         }
+        case Activity::Searching:
+            Search(*target_, deltaSeconds);
+            break;
         case Activity::Exploring: {
             const bool current = waypointGoal_ >= 0 && !memory_.visited[waypointGoal_];
             if (!current || route_.Arrived(at) || route_.Stuck() || !route_.reachable() ||
@@ -447,7 +485,7 @@ void AutoplayPlayer::ChooseHideout() {
             continue;  // that way lies the monster
         float score = PlanDistance(monster, spot) - 0.3f * fromPlayer;
         if (!lookout_.sight().ClearLine(monsterEye, spot + glm::vec3(0, 1.0f, 0), nullptr))
-            score += 8.0f;
+            score += hiddenSpotBonus;
         // Kept best first: the newcomer slides in from the back, the worst falls off.
         const int capacity = static_cast<int>(best.size());
         if (count == capacity && score <= best[capacity - 1].score)
@@ -474,6 +512,30 @@ void AutoplayPlayer::ChooseHideout() {
     }
     // Nowhere better: straight away from it.
     route_.SetGoal(OnNavMesh(at - towardsMonster * 6.0f, 3.0f), 0.0f);
+}
+
+// Opens the piece from in front of it; the game hands over what lies inside as it opens.
+void AutoplayPlayer::Search(AutoplayMemory::Thing& piece, float deltaSeconds) {
+    engine::GameObject* part = piece.object.Get();
+    if (!part || !part->activeInHierarchy()) {
+        piece.gone = true;
+        return;
+    }
+    // A door swung or a drawer pulled out stands away from where it was first seen.
+    if (glm::distance(AutoplayLookout::FrontOf(*part), piece.position) > kOpenedShift) {
+        piece.gone = true;
+        spdlog::debug("autoplay: t={:.1f} {} stands open: searched", roundTime_, part->name());
+        return;
+    }
+    glm::vec3 outward = part->transform().forward();
+    outward.y = 0.0f;
+    if (glm::length(outward) > 1e-3f)
+        outward = glm::normalize(outward);
+    const glm::vec3 standAt = OnNavMesh(piece.position + outward * kFurnitureStandOff, 1.5f);
+    if (ApproachAndTap(standAt, piece.position, part, deltaSeconds))
+        ++piece.tapsTried;
+    if (!route_.reachable() || goalTime_ > goalGiveUp)
+        piece.tapsTried = tapsPerThing;  // out of reach: leave it
 }
 
 bool AutoplayPlayer::ApproachAndTap(const glm::vec3& standAt, const glm::vec3& aimAt,

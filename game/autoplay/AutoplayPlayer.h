@@ -32,6 +32,7 @@ public:
     enum class Activity {
         Exploring,
         Collecting,
+        Searching,
         Escaping,
         Fleeing,
         Hiding,
@@ -46,6 +47,7 @@ public:
     float tapSettle = 0.4f;             ///< after a tap, time for the game to answer [s]
     int tapsPerThing = 4;               ///< then the thing is given up [taps]
     float eyeDetour = 7.0f;             ///< an eye this close is worth the detour [m]
+    float searchDetour = 8.0f;          ///< furniture this close is worth opening [m]
     float dangerDistance = 18.0f;       ///< a monster seen this close means run [m]
     float dangerMemory = 3.0f;          ///< a sighting this recent is still a danger [s]
     float hideWait = 6.0f;              ///< keep still this long at a hideout [s]
@@ -59,7 +61,10 @@ public:
     float eyeAfterLost = 30.0f;         ///< an eye is used once the monster is unseen this long [s]
     float eyeInterval = 45.0f;          ///< at least this long between two eyes [s]
     float lookAroundInterval = 9.0f;    ///< a glance all round this often once it hunts [s]
-    int bagsThatWakeTheMonster = 3;     ///< the monster hunts from this many bags on [bags]
+    float hiddenSpotBonus =
+        30.0f;  ///< a hideout out of the monster's sight counts this much nearer [m]
+    bool runWhileHunted = true;      ///< holds Run everywhere once the monster hunts
+    int bagsThatWakeTheMonster = 3;  ///< the monster hunts from this many bags on [bags]
 
     // Shared with whoever reports the round; written as the round goes.
     std::shared_ptr<AutoplayStats> stats = std::make_shared<AutoplayStats>();
@@ -88,6 +93,9 @@ private:
     bool ViewIsOurs(const engine::Camera* camera) const;
     void NoticeViewChange(bool ours);
     bool MonsterHunts() const;
+    bool BagsMissing() const;
+    AutoplayMemory::Thing* FurnitureToSearch(const glm::vec3& at);
+    void Search(AutoplayMemory::Thing& piece, float deltaSeconds);
     void UseEyeWhenLost();
     void RememberWhatTheEyeShows();
     bool TapHudObject(const char* name);
@@ -116,7 +124,7 @@ private:
     // state
     Activity activity_ = Activity::Exploring;
     AutoplayRoute route_;
-    AutoplayMemory::Thing* target_ = nullptr;  // the bag or eye being fetched
+    AutoplayMemory::Thing* target_ = nullptr;  // the bag, eye or furniture being gone for
     int waypointGoal_ = -1;
     float roundTime_ = 0.0f;
     float sinceLook_ = 0.0f;
