@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -34,6 +32,10 @@
 #include "game/house/FloorManager.h"
 #include "game/house/Interactable.h"
 #include "game/results/AdsService.h"
+#include "tests/support/FakeAds.h"
+#include "tests/support/GameTestEnvironment.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TemporaryDataDirectory.h"
 
 namespace eyes_test {
 
@@ -50,53 +52,25 @@ public:
 
     void Awake() override {
         using game::Messages;
-        using game::Messenger;
-        Messenger::addObserver(Messages::GHOST_VISION, this, &BusLog::OnGhostVision);
-        Messenger::addObserver(Messages::FEEDBACK_LABEL, this, &BusLog::OnFeedback);
-        Messenger::addObserver(Messages::START_COLLECTIBLE_ANIMATION, this, &BusLog::OnAnimation);
-        Messenger::addObserver(Messages::UPDATE_EYES_COUNTER, this, &BusLog::OnCounter);
-        Messenger::addObserver(Messages::ALL_EYES_COLLECTED, this, &BusLog::OnAllEyes);
-        Messenger::addObserver(Messages::MONSTER_ACTIVATED, this, &BusLog::OnMonster);
-        Messenger::addObserver(Messages::INPUT_OFF, this, &BusLog::OnInputOff);
-        Messenger::addObserver(Messages::INPUT_ON, this, &BusLog::OnInputOn);
+        recorder_.On<bool>(Messages::GHOST_VISION, [this](bool on) {
+            ghostVision.push_back(on);
+            order.push_back(on ? "GHOST_VISION on" : "GHOST_VISION off");
+        });
+        recorder_.Keep(Messages::FEEDBACK_LABEL, feedback);
+        recorder_.Keep(Messages::START_COLLECTIBLE_ANIMATION, animated);
+        recorder_.Count(Messages::UPDATE_EYES_COUNTER, counterUpdates);
+        recorder_.Count(Messages::ALL_EYES_COLLECTED, allEyesCollected);
+        recorder_.Count(Messages::MONSTER_ACTIVATED, monsterActivated);
+        recorder_.Note(Messages::MONSTER_ACTIVATED, order, "MONSTER_ACTIVATED");
+        recorder_.Note(Messages::INPUT_OFF, order, "INPUT_OFF");
+        recorder_.Note(Messages::INPUT_ON, order, "INPUT_ON");
     }
-    void OnGhostVision(bool on) {
-        ghostVision.push_back(on);
-        order.push_back(on ? "GHOST_VISION on" : "GHOST_VISION off");
-    }
-    void OnFeedback(const std::string& text) { feedback.push_back(text); }
-    void OnAnimation(game::Interactable* item) { animated.push_back(item); }
-    void OnCounter() { ++counterUpdates; }
-    void OnAllEyes() { ++allEyesCollected; }
-    void OnMonster() {
-        ++monsterActivated;
-        order.push_back("MONSTER_ACTIVATED");
-    }
-    void OnInputOff() { order.push_back("INPUT_OFF"); }
-    void OnInputOn() { order.push_back("INPUT_ON"); }
+
+private:
+    testsupport::MessageRecorder recorder_;
 };
 
-// Advertising as a test wants it: a video ready or not, answered when the test says.
-class FakeAds : public game::AdsService {
-public:
-    bool videoReady = true;
-    std::vector<game::RewardedAd> shown;
-    std::function<void(bool)> pending;
-
-    bool IsRewardedAdAvailable(game::RewardedAd) override { return videoReady; }
-    void ShowRewardedAd(game::RewardedAd kind, std::function<void(bool)> onResult) override {
-        shown.push_back(kind);
-        pending = std::move(onResult);
-    }
-    bool ShouldDisplayInterstitialAd() override { return false; }
-
-    void Finish(bool rewarded) {
-        auto callback = std::move(pending);
-        pending = nullptr;
-        if (callback)
-            callback(rewarded);
-    }
-};
+using testsupport::FakeAds;
 
 // A headless three-floor house cut at 3 m and 6 m: a cleaner, the floor manager, the player
 // (root, heart, camera, and an event handler whose pause value the test owns) and what the case
@@ -107,22 +81,8 @@ protected:
     static constexpr float kFloor2 = 6.0f;  ///< [m]
 
     EyesScene() {
-        game::MessageTableRegistry::clearAllTables();
-        game::Interactable::InteractionEnd();
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "nokthar_eyes_" + std::string(test->test_suite_name()) + "." +
-                           test->name() + "_" + std::to_string(::getpid());
-        std::replace(name.begin(), name.end(), '/', '_');  // parameterised names
-        dataDir = std::filesystem::path(::testing::TempDir()) / name;
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
         EXPECT_TRUE(engine::Preferences::Open(dataDir));
-        engine::Localization::Instance().Load(std::filesystem::path(NOKTHAR_CONTENT_DIR) /
-                                              "localization");
         using game::GameState;
-        GameState::mode = game::Mode::STANDARD;
-        GameState::enemy = game::Enemy::Krasue;
-        GameState::level = game::Level::Mansion;
         GameState::adsDisabled = false;
         GameState::eyesCollected = 0;
         GameState::eyeUsedThisRound = false;
@@ -133,9 +93,7 @@ protected:
         runtime.scenes().Register({"Empty", [](engine::Scene&) {}});
         runtime.scenes().LoadSceneNow("Empty");
         game::MessageTableRegistry::clearAllTables();
-        game::Interactable::InteractionEnd();
         engine::Preferences::Close();
-        std::filesystem::remove_all(dataDir);
     }
 
     void Load(const std::function<void(engine::Scene&)>& build) {
@@ -206,12 +164,19 @@ protected:
 
     void Seconds(float seconds) { runtime.StepFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
-    FakeAds& InstallAds() { return runtime.AddSystem(std::make_unique<FakeAds>()); }
+    // Videos as the case wants them; no interstitial is ever due around the eye ability.
+    FakeAds& InstallAds() {
+        FakeAds& ads = runtime.AddSystem(std::make_unique<FakeAds>());
+        ads.interstitialDue = false;
+        return ads;
+    }
 
     const engine::NullAudioDevice& Sound() { return *engine::AudioManager::Current().nullDevice(); }
 
-    std::filesystem::path dataDir;
+    testsupport::TemporaryDataDirectory dataDirectory_{"nokthar_eyes"};
+    std::filesystem::path dataDir = dataDirectory_.path();
     engine::Runtime runtime;
+    testsupport::GameTestEnvironment environment;  ///< after the runtime: reset once it stands
     BusLog* log = nullptr;
     engine::GameObject* player = nullptr;
     engine::GameObject* heart = nullptr;

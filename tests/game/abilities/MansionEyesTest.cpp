@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -12,7 +10,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
-#include "engine/text/Localization.h"
 #include "game/abilities/AddEyes.h"
 #include "game/abilities/Vision.h"
 #include "game/core/MessageTableRegistry.h"
@@ -23,6 +20,8 @@
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelSceneBuilder.h"
 #include "tests/game/abilities/EyesScene.h"
+#include "tests/support/GameTestEnvironment.h"
+#include "tests/support/TemporaryDataDirectory.h"
 
 namespace {
 
@@ -30,17 +29,7 @@ namespace {
 class MansionEyes : public ::testing::Test {
 protected:
     MansionEyes() {
-        game::MessageTableRegistry::clearAllTables();
-        dataDir = std::filesystem::path(::testing::TempDir()) /
-                  ("nokthar_mansion_eyes_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dataDir);
         EXPECT_TRUE(engine::Preferences::Open(dataDir));
-        engine::Localization::Instance().Load(std::filesystem::path(NOKTHAR_CONTENT_DIR) /
-                                              "localization");
-        game::GameState::level = game::Level::Mansion;
-        game::GameState::enemy = game::Enemy::Krasue;
-        game::GameState::mode = game::Mode::STANDARD;
-        game::GameState::difficulty = game::Difficulty::Normal;
         runtime.AddSystem(std::make_unique<engine::InputSystem>());
         engine::Input::Reset();
     }
@@ -49,7 +38,6 @@ protected:
         runtime.scenes().LoadSceneNow("Empty");
         game::MessageTableRegistry::clearAllTables();
         engine::Preferences::Close();
-        std::filesystem::remove_all(dataDir);
     }
 
     void SetUp() override {
@@ -79,8 +67,10 @@ protected:
         runtime.StepFrames(1);
     }
 
-    std::filesystem::path dataDir;
+    testsupport::TemporaryDataDirectory dataDirectory_{"nokthar_mansion_eyes"};
+    std::filesystem::path dataDir = dataDirectory_.path();
     engine::Runtime runtime;
+    testsupport::GameTestEnvironment environment;  ///< after the runtime: reset once it stands
     std::shared_ptr<game::LevelData> level;
     eyes_test::BusLog* log = nullptr;
 };

@@ -23,16 +23,6 @@ using game::GameState;
 using game::Messages;
 using game::Messenger;
 
-engine::GameObject* Named(const char* name) {
-    for (engine::Scene* scene : engine::Runtime::Current().scenes().AllLoadedScenes()) {
-        for (const auto& object : scene->objects()) {
-            if (object->name() == name)
-                return object.get();
-        }
-    }
-    return nullptr;
-}
-
 // Stands in for the recorded voice's player, which only has to be switched on.
 class CustomVoice : public engine::Component {};
 
@@ -97,14 +87,6 @@ INSTANTIATE_TEST_SUITE_P(Forms, Voice,
                          [](const auto& info) {
                              return std::string(game::ToString(info.param.enemy));
                          });
-
-// Counts the plays of a group in the null device's record.
-int Plays(const char* group) {
-    int plays = 0;
-    for (const engine::AudioEvent& event : engine::AudioManager::Current().nullDevice()->events())
-        plays += event.kind == engine::AudioEventKind::Play && event.group == group;
-    return plays;
-}
 
 TEST_F(EnemyScene, VoiceOnTheSameFloorBreathingWhenCloseSilenceWhenDead) {
     LoadHall();
@@ -225,7 +207,7 @@ TEST(ForceKrasueJawToShut, HoldsTheJawShutOnlyForTheCustomMonster) {
                                  }});
         fresh.scenes().LoadSceneNow("Jaw");
         fresh.StepFixed();
-        engine::GameObject* jaw = Named("Jaw");
+        engine::GameObject* jaw = testsupport::FindInLoadedScenes("Jaw");
         jaw->transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
         fresh.StepFixed();
         if (enemy == Enemy::Custom) {

@@ -15,19 +15,16 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Layers.h"
-#include "engine/tween/Tweener.h"
 #include "game/core/GameState.h"
-#include "game/core/MessageTablesCleaner.h"
 #include "game/core/Messenger.h"
 #include "game/enemies/AddEnemies.h"
 #include "game/enemies/KrasueManager.h"
 #include "game/levels/LevelLayers.h"
 #include "game/levels/LevelLoader.h"
-#include "game/levels/LevelSceneBuilder.h"
+#include "tests/support/LevelTestScene.h"
+#include "tests/support/MessageRecorder.h"
 
 namespace enemies_test {
 
@@ -71,83 +68,48 @@ public:
     int inputOn = 0;
     int activations = 0;
 
-    void Chase(bool on) { chase.push_back(on); }
-    void Death() {
-        ++deaths;
-        lastDeathTime = engine::Time::time();
-    }
-    void InputOff() { ++inputOff; }
-    void InputOn() { ++inputOn; }
-    void Activated() { ++activations; }
-
 protected:
     void Awake() override {
         using game::Messages;
-        using game::Messenger;
-        Messenger::addObserver(Messages::CHASE, this, &MessageLog::Chase);
-        Messenger::addObserver(Messages::DEATH, this, &MessageLog::Death);
-        Messenger::addObserver(Messages::INPUT_OFF, this, &MessageLog::InputOff);
-        Messenger::addObserver(Messages::INPUT_ON, this, &MessageLog::InputOn);
-        Messenger::addObserver(Messages::MONSTER_ACTIVATED, this, &MessageLog::Activated);
+        recorder_.Keep(Messages::CHASE, chase);
+        recorder_.On<>(Messages::DEATH, [this] {
+            ++deaths;
+            lastDeathTime = engine::Time::time();
+        });
+        recorder_.Count(Messages::INPUT_OFF, inputOff);
+        recorder_.Count(Messages::INPUT_ON, inputOn);
+        recorder_.Count(Messages::MONSTER_ACTIVATED, activations);
     }
+
+private:
+    testsupport::MessageRecorder recorder_;
 };
 
 // A level scene built as the game builds it (level file, then the monsters), in a fresh
 // runtime, with the round choice given by the test.
-class EnemyScene : public ::testing::Test {
+class EnemyScene : public testsupport::LevelTestScene {
 protected:
     using State = game::KrasueManager::State;
 
-    void SetUp() override {
-        engine::Layers::ResetToDefaults();
-        game::GameState::mode = game::Mode::STANDARD;
-        game::GameState::difficulty = game::Difficulty::Normal;
-        game::GameState::enemy = game::Enemy::Krasue;
-        game::GameState::level = game::Level::Mansion;
-        engine::AudioManager::SetSoundsDirectory(std::string(NOKTHAR_CONTENT_DIR) + "/sounds");
-    }
-    void TearDown() override { engine::Layers::ResetToDefaults(); }
-
     void LoadHall(const std::function<void()>& extra = {}) {
-        LoadLevel(game::LoadLevelText(kHallLevel, "hall.level"), extra);
+        LoadLevel(LevelFromText(kHallLevel, "hall.level"), extra);
     }
-    void LoadMansion() {
-        LoadLevel(game::LoadLevelFile(game::LevelFilePath(NOKTHAR_CONTENT_DIR, "Mansion")), {});
-    }
+    void LoadMansion() { LoadLevel(ShippedLevel("Mansion"), {}); }
 
     void LoadLevel(game::LevelLoadResult loaded, const std::function<void()>& extra) {
-        ASSERT_TRUE(loaded.ok()) << (loaded.errors.empty() ? "" : loaded.errors.front().message);
-        level_ = loaded.level;
-        engine::NavMesh::Current();
-        engine::Tweener::Instance();
-        engine::AudioManager::Current();
-        runtime.scenes().Register(
-            {"Level", [this, extra](engine::Scene& scene) {
-                 engine::GameObject::Create("Cleaner").AddComponent<game::MessageTablesCleaner>();
-                 log = &engine::GameObject::Create("Log").AddComponent<MessageLog>();
-                 game::BuildLevelScene(scene, *level_);
-                 if (extra)
-                     extra();
-                 game::AddEnemies(scene);
-             }});
-        ASSERT_NE(runtime.scenes().LoadSceneNow("Level"), nullptr);
+        ASSERT_NO_FATAL_FAILURE(LoadLevelScene(
+            std::move(loaded),
+            [this](engine::Scene&) {
+                log = &engine::GameObject::Create("Log").AddComponent<MessageLog>();
+            },
+            [extra](engine::Scene& scene) {
+                if (extra)
+                    extra();
+                game::AddEnemies(scene);
+            }));
         krasue = engine::FindObjectOfType<game::KrasueManager>();
         player = engine::GameObject::FindWithTag("Player");
         runtime.StepFixed();
-    }
-
-    void StepSeconds(float seconds) {
-        runtime.StepFrames(static_cast<int>(std::lround(seconds * 60.0f)));
-    }
-    // Steps until `done`, at most `seconds`; true when it came true.
-    bool StepUntil(const std::function<bool()>& done, float seconds) {
-        const int frames = static_cast<int>(std::lround(seconds * 60.0f));
-        for (int i = 0; i < frames; ++i) {
-            if (done())
-                return true;
-            runtime.StepFixed();
-        }
-        return done();
     }
 
     void Wake() {
@@ -182,8 +144,6 @@ protected:
         return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
     }
 
-    engine::Runtime runtime;
-    std::shared_ptr<game::LevelData> level_;
     game::KrasueManager* krasue = nullptr;
     engine::GameObject* player = nullptr;
     MessageLog* log = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioEvent.h"
 #include "game/house/Blink.h"
 #include "game/house/FloorManager.h"
+#include "tests/support/RecordedSounds.h"
 
 namespace enemies_test {
 namespace {
@@ -16,24 +17,7 @@ using game::GameState;
 using game::Messages;
 using game::Messenger;
 
-engine::GameObject* Named(std::string_view name) {
-    for (engine::Scene* scene : engine::Runtime::Current().scenes().AllLoadedScenes()) {
-        for (const auto& object : scene->objects()) {
-            if (object->name() == name)
-                return object.get();
-        }
-    }
-    return nullptr;
-}
-
-std::vector<engine::AudioEvent> PlaysOf(const char* group) {
-    std::vector<engine::AudioEvent> plays;
-    for (const engine::AudioEvent& event : engine::AudioManager::Current().nullDevice()->events()) {
-        if (event.kind == engine::AudioEventKind::Play && event.group == group)
-            plays.push_back(event);
-    }
-    return plays;
-}
+using testsupport::RecordedSounds;
 
 struct MoveCase {
     const char* name;
@@ -203,7 +187,7 @@ TEST_P(Breathing, QuickensWithinTwelveMetresWhileTheVoiceSoundsAtTheMonster) {
     StepSeconds(12.0f);
     ASSERT_TRUE(game::FloorManager::Instance().IsEnemyOnTheFloor());
 
-    const auto breaths = PlaysOf("breathe");
+    const auto breaths = RecordedSounds::PlaysOf("breathe");
     if (GetParam().breathes) {
         ASSERT_GE(breaths.size(), 4u);
         for (std::size_t i = 1; i < breaths.size(); ++i)
@@ -217,7 +201,7 @@ TEST_P(Breathing, QuickensWithinTwelveMetresWhileTheVoiceSoundsAtTheMonster) {
         EXPECT_FLOAT_EQ(game::Blink::Instance().blinkingInterval, 0.5f);
     }
     // The voice sounds on the player's floor at any distance, in 3-D where the monster is.
-    const auto voices = PlaysOf("mmm");
+    const auto voices = RecordedSounds::PlaysOf("mmm");
     ASSERT_GE(voices.size(), 2u);
     EXPECT_TRUE(voices.back().spatial);
     EXPECT_LT(glm::distance(voices.back().position, monster), 1e-3f);
@@ -243,17 +227,17 @@ TEST_F(EnemyScene, TheVoiceIsSilentFromAnotherFloorOfTheMansion) {
     krasue->agent->Warp(above->transform().position());
     StepSeconds(2.0f);  // the next same-floor decision
     ASSERT_FALSE(floors.IsEnemyOnTheFloor());
-    const std::size_t before = PlaysOf("mmm").size();
-    const std::size_t breaths = PlaysOf("breathe").size();
+    const std::size_t before = RecordedSounds::PlaysOf("mmm").size();
+    const std::size_t breaths = RecordedSounds::PlaysOf("breathe").size();
     StepSeconds(11.0f);
-    EXPECT_EQ(PlaysOf("mmm").size(), before);
-    EXPECT_EQ(PlaysOf("breathe").size(), breaths);
+    EXPECT_EQ(RecordedSounds::PlaysOf("mmm").size(), before);
+    EXPECT_EQ(RecordedSounds::PlaysOf("breathe").size(), breaths);
 
     krasue->agent->Warp(player->transform().position() + glm::vec3(1.0f, 0.0f, 0.0f));
     Messenger::post(Messages::CLOAK_EFFECT, true);
     StepSeconds(7.0f);
     EXPECT_TRUE(floors.IsEnemyOnTheFloor());
-    EXPECT_GT(PlaysOf("mmm").size(), before);
+    EXPECT_GT(RecordedSounds::PlaysOf("mmm").size(), before);
 }
 
 }  // namespace

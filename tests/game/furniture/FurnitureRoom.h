@@ -10,32 +10,27 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioManager.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Preferences.h"
-#include "engine/tween/Tweener.h"
 #include "game/core/GameState.h"
-#include "game/core/MessageTablesCleaner.h"
 #include "game/core/Messenger.h"
-#include "game/house/BlackoutHandler.h"
 #include "game/house/BlackoutManager.h"
 #include "game/house/Interactable.h"
 #include "game/house/InteractionManager.h"
 #include "game/house/furniture/FurnitureBehaviours.h"
-#include "game/levels/LevelBehaviours.h"
 #include "game/levels/LevelLayers.h"
 #include "game/levels/LevelLoader.h"
-#include "game/levels/LevelSceneBuilder.h"
 #include "game/round/MoneyBag.h"
+#include "tests/support/LevelTestScene.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/SwitchLog.h"
 
 namespace furniture_test {
 
@@ -76,13 +71,7 @@ Cupboard 0 1.5 4.5 facing=90 name=SecondCupboard
 end
 )";
 
-// Notes every light switch: "on" / "off".
-class SwitchLog : public game::BlackoutHandler {
-public:
-    std::vector<std::string> calls;
-    void On() override { calls.push_back("on"); }
-    void Off() override { calls.push_back("off"); }
-};
+using testsupport::SwitchLog;
 
 // What the furniture tells the rest of the game.
 class MessageLog : public engine::Component {
@@ -92,70 +81,47 @@ public:
     std::vector<std::string> feedback;
     std::vector<std::string> unlocked;
 
-    void BagFound() { ++bagsFound; }
-    void CupboardOpened() { ++cupboardsOpened; }
-    void Feedback(const std::string& text) { feedback.push_back(text); }
-    void Unlocked(const std::string& entry) { unlocked.push_back(entry); }
-
 protected:
     void Awake() override {
         using game::Messages;
-        using game::Messenger;
-        Messenger::addObserver(Messages::MONEY_BAG_FOUND, this, &MessageLog::BagFound);
-        Messenger::addObserver(Messages::CUPBORAD_OPENED, this, &MessageLog::CupboardOpened);
-        Messenger::addObserver(Messages::FEEDBACK_LABEL, this, &MessageLog::Feedback);
-        Messenger::addObserver(Messages::JOURNAL_ENTRY_UNLOCKED, this, &MessageLog::Unlocked);
+        recorder_.Count(Messages::MONEY_BAG_FOUND, bagsFound);
+        recorder_.Count(Messages::CUPBORAD_OPENED, cupboardsOpened);
+        recorder_.Keep(Messages::FEEDBACK_LABEL, feedback);
+        recorder_.Keep(Messages::JOURNAL_ENTRY_UNLOCKED, unlocked);
     }
+
+private:
+    testsupport::MessageRecorder recorder_;
 };
 
 // The room built as a level scene with the furniture behaviour on, a real bag named in each
 // holds= setting, the tap system, and a switch log for the lights. Fresh preferences, no lock.
-class FurnitureRoom : public ::testing::Test {
+class FurnitureRoom : public testsupport::LevelTestScene {
 protected:
     void SetUp() override {
-        engine::Layers::ResetToDefaults();
-        engine::Preferences::DeleteAll();
-        game::Interactable::InteractionEnd();
-        game::GameState::mode = game::Mode::STANDARD;
-        game::GameState::difficulty = game::Difficulty::Normal;
-        game::GameState::enemy = game::Enemy::Krasue;
-        game::GameState::level = game::Level::Mansion;
         engine::Application::SetScreenSize(1280, 720);
-        engine::AudioManager::SetSoundsDirectory(std::string(NOKTHAR_CONTENT_DIR) + "/sounds");
-        game::LevelBehaviours::Clear();
         game::FurnitureBehaviours::Register();
         input = &runtime.AddSystem(std::make_unique<engine::InputSystem>());
-    }
-    void TearDown() override {
-        game::LevelBehaviours::Clear();
-        game::Interactable::InteractionEnd();
-        engine::Layers::ResetToDefaults();
     }
 
     // `extra` runs inside the build, after the level and before anything starts.
     void Load(const std::function<void(engine::Scene&)>& extra = {},
               const char* levelText = kRoomLevel) {
-        game::LevelLoadResult loaded = game::LoadLevelText(levelText, "room.level");
-        ASSERT_TRUE(loaded.ok()) << (loaded.errors.empty() ? "" : loaded.errors.front().message);
-        level_ = loaded.level;
-        engine::NavMesh::Current();
-        engine::Tweener::Instance();
-        engine::AudioManager::Current();
-        runtime.scenes().Register(
-            {"Room", [this, extra](engine::Scene& scene) {
-                 engine::GameObject::Create("Cleaner").AddComponent<game::MessageTablesCleaner>();
-                 log = &engine::GameObject::Create("Log").AddComponent<MessageLog>();
-                 lights = &engine::GameObject::Create("Lights").AddComponent<SwitchLog>();
-                 engine::GameObject::Create("Blackouts").AddComponent<game::BlackoutManager>();
-                 engine::GameObject::Create("Interaction").AddComponent<game::InteractionManager>();
-                 game::BuildLevelScene(scene, *level_);
-                 for (const char* bag : {"BagInCupboard", "BagInFreezer", "BagInDrawer"})
-                     MakeBag(bag);
-                 if (extra)
-                     extra(scene);
-             }});
-        scene_ = runtime.scenes().LoadSceneNow("Room");
-        ASSERT_NE(scene_, nullptr);
+        ASSERT_NO_FATAL_FAILURE(LoadLevelScene(
+            LevelFromText(levelText, "room.level"),
+            [this](engine::Scene&) {
+                log = &engine::GameObject::Create("Log").AddComponent<MessageLog>();
+                lights = &engine::GameObject::Create("Lights").AddComponent<SwitchLog>();
+                engine::GameObject::Create("Blackouts").AddComponent<game::BlackoutManager>();
+                engine::GameObject::Create("Interaction").AddComponent<game::InteractionManager>();
+            },
+            [this, extra](engine::Scene& scene) {
+                for (const char* bag : {"BagInCupboard", "BagInFreezer", "BagInDrawer"})
+                    MakeBag(bag);
+                if (extra)
+                    extra(scene);
+            },
+            "Room"));
         player = engine::GameObject::FindWithTag("Player");
         camera = engine::GameObject::FindWithTag("MainCamera")->GetComponent<engine::Camera>();
         runtime.StepFrames(20);  // past the tap guard of the first quarter second
@@ -171,14 +137,6 @@ protected:
         bag.AddComponent<game::MoneyBag>();
     }
 
-    // Objects switched off are skipped by the engine's Find; look through the scene instead.
-    engine::GameObject* Named(const std::string& name) const {
-        for (const auto& object : scene_->objects()) {
-            if (object->name() == name)
-                return object.get();
-        }
-        return nullptr;
-    }
     engine::GameObject& Part(const std::string& furniture, const std::string& part) const {
         engine::GameObject* root = Named(furniture);
         EXPECT_NE(root, nullptr) << furniture;
@@ -224,18 +182,7 @@ protected:
         return part.transform().TransformPoint(box ? box->center() : glm::vec3(0.0f));
     }
 
-    void Seconds(float seconds) {
-        runtime.StepFrames(static_cast<int>(std::lround(seconds * 60.0f)));
-    }
-
-    // Plays of a sound group (and variation, when given) heard so far.
-    static int Plays(const std::string& group, const std::string& variation = {}) {
-        const auto& events = engine::AudioManager::Current().nullDevice()->events();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
-            return e.kind == engine::AudioEventKind::Play && e.group == group &&
-                   (variation.empty() || e.variation == variation);
-        }));
-    }
+    void Seconds(float seconds) { StepSeconds(seconds); }
 
     // Angle between two rotations [degrees].
     static float DegreesBetween(const glm::quat& a, const glm::quat& b) {
@@ -243,10 +190,7 @@ protected:
         return glm::degrees(2.0f * std::acos(dot));
     }
 
-    engine::Runtime runtime;
     engine::InputSystem* input = nullptr;
-    std::shared_ptr<game::LevelData> level_;
-    engine::Scene* scene_ = nullptr;
     engine::GameObject* player = nullptr;
     engine::Camera* camera = nullptr;
     MessageLog* log = nullptr;

@@ -14,10 +14,10 @@
 #include "game/house/furniture/OpeningFurniture.h"
 #include "game/house/furniture/Toilet.h"
 #include "game/house/furniture/Wardrobe.h"
-#include "game/levels/LevelBehaviours.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelObjectSettings.h"
 #include "game/levels/LevelSceneBuilder.h"
+#include "tests/support/GameTestEnvironment.h"
 
 namespace {
 
@@ -27,15 +27,9 @@ using engine::GameObject;
 // moves, with the pose it opens to and the body that carries it.
 class ShippedLevelsTest : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override {
-        engine::Layers::ResetToDefaults();
-        game::LevelBehaviours::Clear();
-        game::FurnitureBehaviours::Register();
-    }
-    void TearDown() override {
-        game::LevelBehaviours::Clear();
-        engine::Layers::ResetToDefaults();
-    }
+    void SetUp() override { game::FurnitureBehaviours::Register(); }
+
+    testsupport::GameTestEnvironment environment;
 };
 
 TEST_P(ShippedLevelsTest, EveryPieceHasItsBehaviourOnThePartThatMoves) {

@@ -20,8 +20,9 @@
 #include "game/core/GameState.h"
 #include "game/core/MessageTablesCleaner.h"
 #include "game/core/Messenger.h"
-#include "game/house/BlackoutHandler.h"
 #include "game/house/Interactable.h"
+#include "tests/support/GameTestEnvironment.h"
+#include "tests/support/SwitchLog.h"
 
 namespace house_test {
 
@@ -54,13 +55,7 @@ private:
     }
 };
 
-// Notes every switch of the lights, in order: "on" / "off".
-class SwitchLog : public game::BlackoutHandler {
-public:
-    std::vector<std::string> calls;
-    void On() override { calls.push_back("on"); }
-    void Off() override { calls.push_back("off"); }
-};
+using testsupport::SwitchLog;
 
 // Keeps every bool posted with one message id.
 class BoolListener : public engine::Component {
@@ -81,19 +76,10 @@ private:
 class HouseScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Layers::ResetToDefaults();
         playerLayer = engine::Layers::Register("LocalPlayer");
         interactableLayer = engine::Layers::Register("Interactable");
         engine::Application::SetScreenSize(1280, 720);
-        game::Interactable::InteractionEnd();
-        game::GameState::enemy = game::Enemy::Krasue;
-        game::GameState::difficulty = game::Difficulty::Normal;
-        game::GameState::level = game::Level::Mansion;
         input = &runtime.AddSystem(std::make_unique<engine::InputSystem>());
-    }
-    void TearDown() override {
-        game::Interactable::InteractionEnd();
-        engine::Layers::ResetToDefaults();
     }
 
     // Loads a level scene with the camera, the player and whatever `build` adds, then steps past
@@ -161,6 +147,7 @@ protected:
     static constexpr float kNearPlane = 0.05f;  ///< of the player's camera [m]
 
     engine::Runtime runtime;
+    testsupport::GameTestEnvironment environment;  ///< after the runtime: reset once it stands
     engine::InputSystem* input = nullptr;
     int playerLayer = -1;
     int interactableLayer = -1;

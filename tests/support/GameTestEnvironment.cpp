@@ -1,0 +1,42 @@
+#include "tests/support/GameTestEnvironment.h"
+
+#include "engine/audio/AudioManager.h"
+#include "engine/physics/Layers.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
+#include "game/core/GameState.h"
+#include "game/core/MessageTableRegistry.h"
+#include "game/house/Interactable.h"
+#include "game/levels/LevelBehaviours.h"
+
+namespace testsupport {
+
+GameTestEnvironment::GameTestEnvironment() {
+    engine::Layers::ResetToDefaults();
+    game::MessageTableRegistry::clearAllTables();
+    game::LevelBehaviours::Clear();
+    game::Interactable::InteractionEnd();
+    engine::Preferences::DeleteAll();
+    ResetRoundChoice();
+    engine::AudioManager::SetSoundsDirectory(ContentDirectory() / "sounds");
+    engine::Localization::Instance().Load(ContentDirectory() / "localization", "en");
+}
+
+GameTestEnvironment::~GameTestEnvironment() {
+    game::LevelBehaviours::Clear();
+    game::Interactable::InteractionEnd();
+    engine::Layers::ResetToDefaults();
+}
+
+void GameTestEnvironment::ResetRoundChoice() {
+    game::GameState::mode = game::Mode::STANDARD;
+    game::GameState::difficulty = game::Difficulty::Normal;
+    game::GameState::enemy = game::Enemy::Krasue;
+    game::GameState::level = game::Level::Mansion;
+}
+
+std::filesystem::path GameTestEnvironment::ContentDirectory() {
+    return NOKTHAR_CONTENT_DIR;
+}
+
+}  // namespace testsupport
