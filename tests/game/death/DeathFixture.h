@@ -1,11 +1,8 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
-#include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,7 +16,6 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/net/AnalyticsClient.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInputSystem.h"
@@ -38,6 +34,8 @@
 #include "game/services/OnlineServices.h"
 #include "game/services/RemoteConfigInit.h"
 #include "tests/game/results/ResultsFixture.h"
+#include "tests/support/AnalyticsRecord.h"
+#include "tests/support/MessageRecorder.h"
 
 namespace nokthar_test {
 
@@ -45,30 +43,26 @@ namespace nokthar_test {
 struct BusLog {
     std::vector<std::string> posts;
 
+    // Again after a scene change, which empties the bus; never twice over.
     void Listen() {
         using game::Messages;
-        using game::Messenger;
-        Messenger::addObserver(Messages::CLOSE_WINDOW, this, &BusLog::OnCloseWindow);
-        Messenger::addObserver(Messages::PAUSE_GAME, this, &BusLog::OnPauseGame);
-        Messenger::addObserver(Messages::UNPAUSE_GAME, this, &BusLog::OnUnpauseGame);
-        Messenger::addObserver(Messages::INPUT_ON, this, &BusLog::OnInputOn);
-        Messenger::addObserver(Messages::INPUT_OFF, this, &BusLog::OnInputOff);
-        Messenger::addObserver(Messages::REVIVE, this, &BusLog::OnRevive);
-        Messenger::addObserver(Messages::ACHIEVEMENT_SO_CLOSE, this, &BusLog::OnSoClose);
-        Messenger::addObserver(Messages::COINS, this, &BusLog::OnCoins);
+        recorder.StopAll();
+        recorder.Note(Messages::CLOSE_WINDOW, posts, "CLOSE_WINDOW");
+        recorder.Note(Messages::PAUSE_GAME, posts, "PAUSE_GAME");
+        recorder.Note(Messages::UNPAUSE_GAME, posts, "UNPAUSE_GAME");
+        recorder.Note(Messages::INPUT_ON, posts, "INPUT_ON");
+        recorder.Note(Messages::INPUT_OFF, posts, "INPUT_OFF");
+        recorder.Note(Messages::REVIVE, posts, "REVIVE");
+        recorder.Note(Messages::ACHIEVEMENT_SO_CLOSE, posts, "ACHIEVEMENT_SO_CLOSE");
+        recorder.On<int>(Messages::COINS, [this](int balance) {
+            posts.push_back("COINS " + std::to_string(balance));
+        });
     }
     int Count(const std::string& name) const {
         return static_cast<int>(std::count(posts.begin(), posts.end(), name));
     }
 
-    void OnCloseWindow() { posts.push_back("CLOSE_WINDOW"); }
-    void OnPauseGame() { posts.push_back("PAUSE_GAME"); }
-    void OnUnpauseGame() { posts.push_back("UNPAUSE_GAME"); }
-    void OnInputOn() { posts.push_back("INPUT_ON"); }
-    void OnInputOff() { posts.push_back("INPUT_OFF"); }
-    void OnRevive() { posts.push_back("REVIVE"); }
-    void OnSoClose() { posts.push_back("ACHIEVEMENT_SO_CLOSE"); }
-    void OnCoins(int balance) { posts.push_back("COINS " + std::to_string(balance)); }
+    testsupport::MessageRecorder recorder;
 };
 
 // A level scene as the round holds it for pausing and dying: the player with the first-person
@@ -99,24 +93,6 @@ protected:
     ~DeathFixture() override {
         game::MessageTableRegistry::clearAllTables();
         game::GameState::reviveLimit = 99;
-    }
-
-    // The analytics service running for real, with this remote configuration.
-    void EnableServices(const std::string& remoteConfig = "{}") {
-        game::GameState::remoteServiceReady = false;
-        game::GameState::remoteConfigFetched = false;
-        std::ofstream(dataDir / "config.json") << remoteConfig;
-        game::Settings settings = game::Settings::Defaults(NOKTHAR_CONTENT_DIR);
-        settings.remoteConfigUrl = "file://" + (dataDir / "config.json").string();
-        game::OnlineServices::Install(*runtime, dataDir, settings);
-        engine::GameObject::Create("RemoteConfig").AddComponent<game::RemoteConfigInit>();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!game::GameState::remoteConfigFetched &&
-               std::chrono::steady_clock::now() < deadline) {
-            runtime->StepFixed();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(game::GameState::remoteConfigFetched);
     }
 
     // Loads the level (again); `extra` adds whatever the case needs to its build.
@@ -185,9 +161,7 @@ protected:
     // The game's analytics events so far; a round's end as "level_end LOST".
     std::vector<std::string> GameEvents() const {
         std::vector<std::string> events;
-        std::ifstream in(dataDir / engine::AnalyticsClient::kEventsFileName);
-        for (std::string line; std::getline(in, line);) {
-            const auto event = nlohmann::json::parse(line);
+        for (const auto& event : testsupport::AnalyticsRecord::Lines(dataDir)) {
             if (event["channel"] != "game")
                 continue;
             std::string name = event["name"];

@@ -44,7 +44,7 @@ TEST_F(GameOver, EveryTwoBagsPayOneCoin) {
         int coins;
     };
     const Case cases[] = {{7, 3}, {1, 0}, {0, 0}, {2, 1}, {20, 10}};
-    EnableServices();
+    EnableAnalytics();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.bags) + " bags");
         engine::SecurePreferences::SetInt("COINS", 40);

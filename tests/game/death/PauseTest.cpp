@@ -208,7 +208,7 @@ TEST_F(Pause, ThePauseButtonAndTheMenuWorkByTouch) {
 }
 
 TEST_F(Pause, QuitToMenuEndsTheRoundAsLeftAndGoesToTheMenu) {
-    EnableServices();
+    EnableAnalytics();
     LoadLevel();
     Seconds(3.0f);
     pause->ShowMenu();

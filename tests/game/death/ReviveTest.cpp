@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(Revive, NoOffersLeftGoesToGameOverAfterTheKillWithoutAWindow) {
-    EnableServices(R"({"ReviveNumber": 0})");
+    EnableAnalytics(R"({"ReviveNumber": 0})");
     ASSERT_EQ(GameState::reviveLimit, 0);
     LoadLevel();
     EXPECT_EQ(revive->reviveLimit, 0);
@@ -61,7 +61,7 @@ TEST_F(Revive, NoOffersLeftGoesToGameOverAfterTheKillWithoutAWindow) {
 }
 
 TEST_F(Revive, NoVideoReadyCountsTheOfferAndEndsTheRound) {
-    EnableServices();
+    EnableAnalytics();
     ads->videoReady = false;
     LoadLevel();
     Kill();
@@ -73,7 +73,7 @@ TEST_F(Revive, NoVideoReadyCountsTheOfferAndEndsTheRound) {
 }
 
 TEST_F(Revive, AFailedVideoLeavesTheWindowOpenAndGivingUpEndsTheRound) {
-    EnableServices();
+    EnableAnalytics();
     LoadLevel();
     EXPECT_EQ(engine::GameObject::Find("WatchVideoButtonLabel")->GetComponent<engine::Text>()->text,
               "Watch a video to come back");
@@ -99,7 +99,7 @@ TEST_F(Revive, AFailedVideoLeavesTheWindowOpenAndGivingUpEndsTheRound) {
 }
 
 TEST_F(Revive, AWatchedVideoRevivesAndTheLimitCountsOffersOverTheRound) {
-    EnableServices(R"({"ReviveNumber": 1})");
+    EnableAnalytics(R"({"ReviveNumber": 1})");
     LoadLevel();
     Kill();
     Seconds(4.6f);

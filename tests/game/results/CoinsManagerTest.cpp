@@ -6,6 +6,7 @@
 #include "game/core/GameState.h"
 #include "game/results/CoinsManager.h"
 #include "tests/game/results/ResultsFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -107,10 +108,10 @@ TEST_F(Wallet, ABalanceEditedInTheDatabaseReadsAsTampered) {
     sqlite3_close(db);
     Relaunch();
 
-    const std::size_t logged = nokthar_test::LogSink::Shared().Text().size();
+    const testsupport::LogCapture logged;
     auto& wallet = engine::GameObject::Create("Wallet").AddComponent<CoinsManager>(10);
     EXPECT_EQ(wallet.GetCoinsAvailable(), 10);
-    const std::string log = nokthar_test::LogSink::Shared().Text().substr(logged);
+    const std::string log = logged.Text();
     EXPECT_THAT(log, ::testing::HasSubstr("\"COINS\" failed its integrity check"));
     EXPECT_THAT(log, ::testing::HasSubstr("coins: no verified balance stored; starting from 10"));
 

@@ -10,37 +10,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Find.h"
-#include "engine/net/AnalyticsClient.h"
 #include "game/core/GameState.h"
 #include "game/results/AdsService.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/RemoteConfigInit.h"
 #include "tests/game/progress/ProgressFixture.h"
+#include "tests/support/AnalyticsRecord.h"
+#include "tests/support/FakeAds.h"
 
 namespace nokthar_test {
 
-// Advertising as a test wants it: videos ready or not, watched or not, answered when it says.
-class FakeAds : public game::AdsService {
-public:
-    bool videoReady = true;
-    bool interstitialDue = true;
-    std::vector<game::RewardedAd> shown;
-    std::function<void(bool)> pending;
-
-    bool IsRewardedAdAvailable(game::RewardedAd) override { return videoReady; }
-    void ShowRewardedAd(game::RewardedAd kind, std::function<void(bool)> onResult) override {
-        shown.push_back(kind);
-        pending = std::move(onResult);
-    }
-    bool ShouldDisplayInterstitialAd() override { return interstitialDue; }
-
-    void Finish(bool rewarded) {
-        auto callback = std::move(pending);
-        pending = nullptr;
-        if (callback)
-            callback(rewarded);
-    }
-};
+using testsupport::FakeAds;
 
 // An earn or spend event as analytics received it; source is empty for a spend.
 struct CurrencyEvent {
@@ -57,10 +37,12 @@ struct CurrencyEvent {
 // event lines into the data directory.
 class ResultsFixture : public ProgressFixture {
 protected:
-    void EnableAnalytics() {
+    // The game's online services running for real with this remote configuration, read over
+    // file://; back once it was fetched.
+    void EnableAnalytics(const std::string& remoteConfig = "{}") {
         game::GameState::remoteServiceReady = false;
         game::GameState::remoteConfigFetched = false;
-        std::ofstream(dataDir / "config.json") << "{}";
+        std::ofstream(dataDir / "config.json") << remoteConfig;
         game::Settings settings = game::Settings::Defaults(NOKTHAR_CONTENT_DIR);
         settings.remoteConfigUrl = "file://" + (dataDir / "config.json").string();
         game::OnlineServices::Install(*runtime, dataDir, settings);
@@ -77,9 +59,7 @@ protected:
     // The game's earn and spend events so far.
     std::vector<CurrencyEvent> CurrencyEvents() const {
         std::vector<CurrencyEvent> events;
-        std::ifstream in(dataDir / engine::AnalyticsClient::kEventsFileName);
-        for (std::string line; std::getline(in, line);) {
-            const auto event = nlohmann::json::parse(line);
+        for (const auto& event : testsupport::AnalyticsRecord::Lines(dataDir)) {
             const std::string name = event["name"];
             if (event["channel"] != "game" || name.find("virtual_currency") == std::string::npos)
                 continue;

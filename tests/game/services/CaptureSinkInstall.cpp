@@ -1,8 +1,8 @@
-#include "tests/game/services/ServicesFixture.h"
+#include "tests/support/CapturedLog.h"
 
 namespace {
 
 // Before main: no test has started a thread yet.
-const bool captureInstalled = (nokthar_test::CaptureSink::Shared(), true);
+const bool captureInstalled = (testsupport::CapturedLog::Shared(), true);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/services/LevelLoadedCustomEvent.h"
 #include "game/services/RemoteConfigInit.h"
 #include "tests/game/services/ServicesFixture.h"
+#include "tests/support/AnalyticsRecord.h"
 
 namespace {
 
@@ -17,10 +18,9 @@ using game::Enemy;
 using game::Level;
 using game::Mode;
 using nlohmann::json;
-using nokthar_test::AnalyticsLines;
-using nokthar_test::GameEventNames;
 using nokthar_test::StepUntil;
 using ::testing::ElementsAre;
+using testsupport::AnalyticsRecord;
 
 class CustomEventsTest : public ::testing::Test {
 protected:
@@ -75,7 +75,7 @@ protected:
 TEST_F(CustomEventsTest, EachEventCarriesItsParametersInOrder) {
     BootReady();
     SendOneOfEach();
-    auto lines = AnalyticsLines(dataDir);
+    auto lines = AnalyticsRecord::Lines(dataDir);
     ASSERT_EQ(lines.size(), 8u);
     struct Expected {
         const char* name;
@@ -112,14 +112,15 @@ TEST_F(CustomEventsTest, NothingIsSentOrQueuedBeforeTheServiceIsReady) {
     runtime->StepFrames(5);
     SendOneOfEach();
     EXPECT_FALSE(CustomEvents::alreadyLoggedMenuSelectedChapterChanged());
-    EXPECT_TRUE(AnalyticsLines(dataDir).empty());
+    EXPECT_TRUE(AnalyticsRecord::Lines(dataDir).empty());
 
     // Becoming ready later sends none of the earlier events.
     engine::GameObject::Create("LateInit").AddComponent<game::RemoteConfigInit>();
     ASSERT_TRUE(StepUntil(*runtime, [] { return game::GameState::remoteConfigFetched; }));
-    EXPECT_TRUE(AnalyticsLines(dataDir).empty());
+    EXPECT_TRUE(AnalyticsRecord::Lines(dataDir).empty());
     CustomEvents::LogMenuSelectedChapterChanged();
-    EXPECT_THAT(GameEventNames(dataDir), ElementsAre("menu_selected_chapter_changed"));
+    EXPECT_THAT(AnalyticsRecord::GameEventNames(dataDir),
+                ElementsAre("menu_selected_chapter_changed"));
 }
 
 TEST_F(CustomEventsTest, ChapterPagingIsReportedOncePerRun) {
@@ -131,7 +132,7 @@ TEST_F(CustomEventsTest, ChapterPagingIsReportedOncePerRun) {
     runtime->scenes().LoadScene("Init");
     runtime->StepFixed();
     CustomEvents::LogMenuSelectedChapterChanged();
-    std::vector<std::string> names = GameEventNames(dataDir);
+    std::vector<std::string> names = AnalyticsRecord::GameEventNames(dataDir);
     EXPECT_EQ(std::count(names.begin(), names.end(), "menu_selected_chapter_changed"), 1);
     EXPECT_TRUE(CustomEvents::alreadyLoggedMenuSelectedChapterChanged());
 }
@@ -152,14 +153,14 @@ TEST_F(CustomEventsTest, SceneLoadsReachTheEngineAlwaysAndTheGameWhenReady) {
         runtime->scenes().LoadScene("Menu");
         runtime->StepFrames(2);
         std::vector<json> engineEvents;
-        for (const auto& line : AnalyticsLines(dataDir)) {
+        for (const auto& line : AnalyticsRecord::Lines(dataDir)) {
             if (line["channel"] == "engine")
                 engineEvents.push_back(line);
         }
         ASSERT_EQ(engineEvents.size(), 1u);
         EXPECT_EQ(engineEvents[0]["name"], "Scene loaded");
         EXPECT_EQ(engineEvents[0]["params"], (json{{"Scene name", "Menu"}}));
-        EXPECT_EQ(GameEventNames(dataDir), c.gameEvents);
+        EXPECT_EQ(AnalyticsRecord::GameEventNames(dataDir), c.gameEvents);
 
         withRemoteConfig = true;
         NewRun();

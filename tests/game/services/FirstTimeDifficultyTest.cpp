@@ -1,20 +1,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Find.h"
 #include "game/services/RemoteSettingsProvider.h"
 #include "game/services/SetInitialDifficultyFromRemoteSettings.h"
 #include "tests/game/services/ServicesFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
 using game::Difficulty;
 using game::GameState;
 using game::RemoteSettingsProvider;
-using nokthar_test::LogCapture;
 using nokthar_test::StepUntil;
+using testsupport::LogCapture;
 
 // "Boot" holds the provider and the difficulty setter; leaving it for "Menu" applies the
 // remote difficulty.

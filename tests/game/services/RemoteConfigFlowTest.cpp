@@ -11,16 +11,18 @@
 #include "game/services/RemoteConfigInit.h"
 #include "game/services/WaitForRemoteConfigOrTimeout.h"
 #include "tests/game/services/ServicesFixture.h"
+#include "tests/support/AnalyticsRecord.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
 using game::GameState;
 using game::RemoteConfigInit;
 using nlohmann::json;
-using nokthar_test::GameEventNames;
-using nokthar_test::LogCapture;
 using nokthar_test::LoopbackServer;
 using nokthar_test::StepUntil;
+using testsupport::AnalyticsRecord;
+using testsupport::LogCapture;
 
 // A boot with "Init" (the remote configuration and the boot wait) followed by "Menu", against
 // a loopback configuration server.
@@ -138,7 +140,7 @@ TEST_F(RemoteConfigFlowTest, FetchedValuesLandInTheirFieldsAndTheBootMovesOn) {
     EXPECT_TRUE(GameState::showNewContentButton);
     EXPECT_TRUE(GameState::attConsentDisabled);     // by the global switch
     EXPECT_TRUE(GameState::attPreConsentDisabled);  // by the version
-    EXPECT_THAT(GameEventNames(dataDir),
+    EXPECT_THAT(AnalyticsRecord::GameEventNames(dataDir),
                 ::testing::Not(::testing::Contains(game::CustomEvents::kRemoteConfigTimeout)));
 }
 
@@ -256,7 +258,7 @@ TEST_F(RemoteConfigFlowTest, ServerThatNeverAnswersTimesOutAtThreeSecondsWithThe
     }
     EXPECT_NEAR(switchedAt, 3.0, 2.0 / 60.0);
     runtime->StepFrames(60);
-    EXPECT_THAT(GameEventNames(dataDir),
+    EXPECT_THAT(AnalyticsRecord::GameEventNames(dataDir),
                 ::testing::ElementsAre(game::CustomEvents::kRemoteConfigTimeout));
     EXPECT_FALSE(GameState::remoteConfigFetched);
     EXPECT_EQ(GameState::priceEndless, 300);
@@ -277,7 +279,7 @@ TEST_F(RemoteConfigFlowTest, NetworkOffLogsTheStatusAndBootsOnInitialValues) {
     EXPECT_EQ(GameState::attPreConsentVariant, 2);  // initial, not the registered default
     EXPECT_EQ(GameState::priceWitch, 300);
     // The time-out event met a service that was never ready: dropped, not queued.
-    EXPECT_TRUE(GameEventNames(dataDir).empty());
+    EXPECT_TRUE(AnalyticsRecord::GameEventNames(dataDir).empty());
 }
 
 TEST_F(RemoteConfigFlowTest, AFailedFetchAppliesWhatTheLastLaunchActivated) {

@@ -6,11 +6,12 @@
 #include "game/services/RemoteConfigDefaults.h"
 #include "game/services/Settings.h"
 #include "tests/game/services/ServicesFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
 using game::Settings;
-using nokthar_test::LogCapture;
+using testsupport::LogCapture;
 
 class SettingsTest : public ::testing::Test {
 protected:
