@@ -15,6 +15,8 @@
 #include "game/core/MessageTableRegistry.h"
 #include "game/core/Messenger.h"
 #include "game/house/Interactable.h"
+#include "tests/support/GameTestEnvironment.h"
+#include "tests/support/MessageRecorder.h"
 
 // What the round posted on the bus, in order.
 struct MessageLog {
@@ -26,52 +28,33 @@ struct MessageLog {
     int bagsFound = 0;
     std::vector<bool> pauses;
 
+    // Again after a scene change, which empties the bus; never twice over.
     void Listen() {
         using game::Messages;
-        using game::Messenger;
-        Messenger::addObserver(Messages::FEEDBACK_LABEL, this, &MessageLog::OnFeedback);
-        Messenger::addObserver(Messages::OBJECTIVE, this, &MessageLog::OnObjective);
-        Messenger::addObserver(Messages::MONSTER_ACTIVATED, this, &MessageLog::OnMonster);
-        Messenger::addObserver(Messages::WIN, this, &MessageLog::OnWin);
-        Messenger::addObserver(Messages::MONEY_BAG_FOUND, this, &MessageLog::OnBag);
-        Messenger::addObserver(Messages::PAUSE, this, &MessageLog::OnPause);
+        recorder.StopAll();
+        recorder.Keep(Messages::FEEDBACK_LABEL, feedback);
+        recorder.Note<const std::string&>(Messages::FEEDBACK_LABEL, posts, "FEEDBACK_LABEL");
+        recorder.Keep(Messages::OBJECTIVE, objectives);
+        recorder.Note<const std::string&>(Messages::OBJECTIVE, posts, "OBJECTIVE");
+        recorder.Count(Messages::MONSTER_ACTIVATED, monsterActivated);
+        recorder.Note(Messages::MONSTER_ACTIVATED, posts, "MONSTER_ACTIVATED");
+        recorder.Count(Messages::WIN, wins);
+        recorder.Note(Messages::WIN, posts, "WIN");
+        recorder.Count(Messages::MONEY_BAG_FOUND, bagsFound);
+        recorder.Note(Messages::MONEY_BAG_FOUND, posts, "MONEY_BAG_FOUND");
+        recorder.Keep(Messages::PAUSE, pauses);
     }
-    void OnFeedback(const std::string& text) {
-        feedback.push_back(text);
-        posts.push_back("FEEDBACK_LABEL");
-    }
-    void OnObjective(const std::string& text) {
-        objectives.push_back(text);
-        posts.push_back("OBJECTIVE");
-    }
-    void OnMonster() {
-        ++monsterActivated;
-        posts.push_back("MONSTER_ACTIVATED");
-    }
-    void OnWin() {
-        ++wins;
-        posts.push_back("WIN");
-    }
-    void OnBag() {
-        ++bagsFound;
-        posts.push_back("MONEY_BAG_FOUND");
-    }
-    void OnPause(bool paused) { pauses.push_back(paused); }
+
+    testsupport::MessageRecorder recorder;
 };
 
-// A fresh headless run with the round's choice at its defaults, empty preferences and an empty
-// bus. Level(...) builds the scene the test describes and loads it.
+// A fresh headless run with the round's choice at its defaults (Casual), empty preferences and an
+// empty bus. Level(...) builds the scene the test describes and loads it.
 class RoundFixture : public ::testing::Test {
 protected:
     RoundFixture() {
-        game::MessageTableRegistry::clearAllTables();
-        engine::Preferences::DeleteAll();
-        game::Interactable::InteractionEnd();
         using game::GameState;
-        GameState::mode = game::Mode::STANDARD;
         GameState::difficulty = game::Difficulty::Casual;
-        GameState::enemy = game::Enemy::Krasue;
-        GameState::level = game::Level::Mansion;
         GameState::expertMode = false;
         GameState::bagsCollected = 0;
         GameState::roundTime = 0.0f;
@@ -98,5 +81,6 @@ protected:
     }
 
     engine::Runtime runtime;
+    testsupport::GameTestEnvironment environment;  ///< after the runtime: reset once it stands
     MessageLog log;
 };
