@@ -17,22 +17,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Layers.h"
-#include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
-#include "engine/tween/Tweener.h"
 #include "game/core/GameState.h"
-#include "game/core/MessageTablesCleaner.h"
 #include "game/core/Messenger.h"
 #include "game/house/Interactable.h"
 #include "game/house/doors/Door.h"
 #include "game/house/doors/DoorBehaviours.h"
 #include "game/house/doors/DoorLeaf.h"
-#include "game/levels/LevelBehaviours.h"
 #include "game/levels/LevelLoader.h"
-#include "game/levels/LevelSceneBuilder.h"
+#include "tests/support/LevelTestScene.h"
+#include "tests/support/MessageRecorder.h"
 
 namespace doors_test {
 
@@ -47,72 +43,42 @@ public:
     int safeCodeFound = 0;
     int keyFound = 0;
 
-    void Feedback(const std::string& text) { feedback.push_back(text); }
-    void DoorDetected(const std::string& name) { doorDetected.push_back(name); }
-    void Journal(const std::string& entry) { journal.push_back(entry); }
-    void Collected(game::Interactable* item) { collected.push_back(item); }
-    void SawFound() { ++sawFound; }
-    void SafeCodeFound() { ++safeCodeFound; }
-    void KeyFound() { ++keyFound; }
-
 protected:
     void Awake() override {
         using game::Messages;
-        using game::Messenger;
-        Messenger::addObserver(Messages::FEEDBACK_LABEL, this, &MessageLog::Feedback);
-        Messenger::addObserver(Messages::DOOR_DETECTED, this, &MessageLog::DoorDetected);
-        Messenger::addObserver(Messages::JOURNAL_ENTRY_UNLOCKED, this, &MessageLog::Journal);
-        Messenger::addObserver(Messages::START_COLLECTIBLE_ANIMATION, this, &MessageLog::Collected);
-        Messenger::addObserver(Messages::SAW_FOUND, this, &MessageLog::SawFound);
-        Messenger::addObserver(Messages::SAFE_CODE_FOUND, this, &MessageLog::SafeCodeFound);
-        Messenger::addObserver(Messages::BASEMENT_KEY_FOUND, this, &MessageLog::KeyFound);
+        recorder_.Keep(Messages::FEEDBACK_LABEL, feedback);
+        recorder_.Keep(Messages::DOOR_DETECTED, doorDetected);
+        recorder_.Keep(Messages::JOURNAL_ENTRY_UNLOCKED, journal);
+        recorder_.Keep(Messages::START_COLLECTIBLE_ANIMATION, collected);
+        recorder_.Count(Messages::SAW_FOUND, sawFound);
+        recorder_.Count(Messages::SAFE_CODE_FOUND, safeCodeFound);
+        recorder_.Count(Messages::BASEMENT_KEY_FOUND, keyFound);
     }
+
+private:
+    testsupport::MessageRecorder recorder_;
 };
 
 // A level built as the game builds it, with the door behaviour registered, in a fresh runtime;
 // the player walks with the first-person controller as in a round.
-class DoorScene : public ::testing::Test {
+class DoorScene : public testsupport::LevelTestScene {
 protected:
-    void SetUp() override {
-        engine::Layers::ResetToDefaults();
-        game::GameState::mode = game::Mode::STANDARD;
-        game::GameState::difficulty = game::Difficulty::Normal;
-        game::GameState::enemy = game::Enemy::Krasue;
-        game::GameState::level = game::Level::Mansion;
-        game::Interactable::InteractionEnd();
-        engine::Preferences::DeleteAll();
-        engine::AudioManager::SetSoundsDirectory(std::string(NOKTHAR_CONTENT_DIR) + "/sounds");
-        engine::Localization::Instance().Load(std::string(NOKTHAR_CONTENT_DIR) + "/localization",
-                                              "en");
-        game::RegisterDoorBehaviours();
-    }
-    void TearDown() override {
-        game::LevelBehaviours::Clear();
-        engine::Layers::ResetToDefaults();
-    }
+    void SetUp() override { game::RegisterDoorBehaviours(); }
 
     void LoadText(const std::string& text, const std::function<void(engine::Scene&)>& extra = {}) {
-        Load(game::LoadLevelText(text, "doors.level"), extra);
+        Load(LevelFromText(text, "doors.level"), extra);
     }
     void LoadMansion(const std::function<void(engine::Scene&)>& extra = {}) {
-        Load(game::LoadLevelFile(game::LevelFilePath(NOKTHAR_CONTENT_DIR, "Mansion")), extra);
+        Load(ShippedLevel("Mansion"), extra);
     }
 
     void Load(game::LevelLoadResult loaded, const std::function<void(engine::Scene&)>& extra) {
-        ASSERT_TRUE(loaded.ok()) << (loaded.errors.empty() ? "" : loaded.errors.front().message);
-        level_ = loaded.level;
-        engine::NavMesh::Current();
-        engine::Tweener::Instance();
-        engine::AudioManager::Current();
-        runtime.scenes().Register(
-            {"Level", [this, extra](engine::Scene& scene) {
-                 engine::GameObject::Create("Cleaner").AddComponent<game::MessageTablesCleaner>();
-                 log = &engine::GameObject::Create("Log").AddComponent<MessageLog>();
-                 game::BuildLevelScene(scene, *level_);
-                 if (extra)
-                     extra(scene);
-             }});
-        ASSERT_NE(runtime.scenes().LoadSceneNow("Level"), nullptr);
+        ASSERT_NO_FATAL_FAILURE(LoadLevelScene(
+            std::move(loaded),
+            [this](engine::Scene&) {
+                log = &engine::GameObject::Create("Log").AddComponent<MessageLog>();
+            },
+            extra));
         player = engine::GameObject::FindWithTag("Player");
         ASSERT_NE(player, nullptr);
         // The round's controls: the player walks into walls, furniture and doors only.
@@ -122,10 +88,6 @@ protected:
             ~engine::LayerMask::GetMask({"Interactable", "Enemy", "Ignore Raycast", "LocalPlayer"});
         runtime.StepFrames(2);
         Sounds().ClearEvents();
-    }
-
-    void StepSeconds(float seconds) {
-        runtime.StepFrames(static_cast<int>(std::lround(seconds * 60.0f)));
     }
 
     // Stands the player at `feet` (the player's own floor height is kept by the caller).
@@ -154,28 +116,10 @@ protected:
         return false;
     }
 
-    engine::NullAudioDevice& Sounds() {
-        engine::NullAudioDevice* device = engine::AudioManager::Current().nullDevice();
-        EXPECT_NE(device, nullptr);
-        return *device;
-    }
-    // Plays of `group` (and `variation`, when given) since the record was last cleared.
-    int Plays(const std::string& group, const std::string& variation = {}) {
-        int count = 0;
-        for (const engine::AudioEvent& event : Sounds().events()) {
-            if (event.kind == engine::AudioEventKind::Play && event.group == group &&
-                (variation.empty() || event.variation == variation))
-                ++count;
-        }
-        return count;
-    }
-
     static float YawOf(const engine::GameObject& leaf) {
         return game::DoorLeaf::LocalYawOf(leaf.transform());
     }
 
-    engine::Runtime runtime;
-    std::shared_ptr<game::LevelData> level_;
     engine::GameObject* player = nullptr;
     engine::FirstPersonInput* input = nullptr;
     engine::FirstPersonController* controller = nullptr;
