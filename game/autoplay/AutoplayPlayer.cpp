@@ -470,7 +470,7 @@ void AutoplayPlayer::ChooseHideout() {
         float score;
         int index;
     };
-    std::array<Candidate, 6> best{};
+    std::array<Candidate, 10> best{};
     int count = 0;
     for (std::size_t i = 0; i < memory_.waypoints.size(); ++i) {
         const glm::vec3& spot = memory_.waypoints[i];
@@ -483,7 +483,8 @@ void AutoplayPlayer::ChooseHideout() {
         if (monsterFlat > 1e-3f && wayLength > 1e-3f &&
             glm::dot(way / wayLength, towardsMonster) > 0.3f && std::abs(spot.y - at.y) < 1.5f)
             continue;  // that way lies the monster
-        float score = PlanDistance(monster, spot) - 0.3f * fromPlayer;
+        // Far enough is far enough: past that, a near spot out of its sight beats a far one.
+        float score = std::min(PlanDistance(monster, spot), enoughDistance) - 0.5f * fromPlayer;
         if (!lookout_.sight().ClearLine(monsterEye, spot + glm::vec3(0, 1.0f, 0), nullptr))
             score += hiddenSpotBonus;
         // Kept best first: the newcomer slides in from the back, the worst falls off.

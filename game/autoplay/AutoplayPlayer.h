@@ -61,6 +61,7 @@ public:
     float eyeAfterLost = 30.0f;         ///< an eye is used once the monster is unseen this long [s]
     float eyeInterval = 45.0f;          ///< at least this long between two eyes [s]
     float lookAroundInterval = 9.0f;    ///< a glance all round this often once it hunts [s]
+    float enoughDistance = 14.0f;       ///< a hideout this far from the monster is far enough [m]
     float hiddenSpotBonus =
         30.0f;  ///< a hideout out of the monster's sight counts this much nearer [m]
     bool runWhileHunted = true;      ///< holds Run everywhere once the monster hunts
