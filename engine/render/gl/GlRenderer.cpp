@@ -16,35 +16,12 @@
 namespace engine::gl {
 namespace {
 
-constexpr ShadingModel kModels[] = {ShadingModel::Lit,     ShadingModel::Collectible,
-                                    ShadingModel::Charlie, ShadingModel::Unlit,
-                                    ShadingModel::Outline, ShadingModel::Vision};
-const char* ModelName(ShadingModel model) {
-    switch (model) {
-        case ShadingModel::Lit:
-            return "lit";
-        case ShadingModel::Collectible:
-            return "collectible";
-        case ShadingModel::Charlie:
-            return "charlie";
-        case ShadingModel::Unlit:
-            return "unlit";
-        case ShadingModel::Outline:
-            return "outline";
-        case ShadingModel::Vision:
-            return "vision";
-    }
-    return "lit";
-}
 constexpr std::uint64_t kPurgeEveryFrames = 600;  ///< drop GPU copies nobody holds [frames]
 
 }  // namespace
 
 GlRenderer::GlRenderer(RenderOutput& output) : output_(output) {
-    for (ShadingModel model : kModels) {
-        programs_[static_cast<std::size_t>(model)] = std::make_unique<GlProgram>(
-            ModelName(model), VertexSource(model), FragmentSource(model));
-    }
+    static_assert(ShaderVariant::kMaxLights == DrawItem::kMaxLights);
     overlayProgram_ =
         std::make_unique<GlProgram>("overlay", OverlayVertexSource(), OverlayFragmentSource());
     // The fader's quad: corners (0,0) to (1,1) of the camera's rectangle.
@@ -73,7 +50,7 @@ void GlRenderer::Render() {
         Application::SetScreenSize(size.x, size.y);
     stats_ = {};
     state_ = {};
-    current_ = nullptr;
+    current_ = 0;
 
     glBindFramebuffer(GL_FRAMEBUFFER, output_.framebuffer());
     glDisable(GL_SCISSOR_TEST);
@@ -140,95 +117,99 @@ void GlRenderer::RenderCamera(const Camera& camera) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::UseProgram(ShadingModel model, const Camera& camera) {
-    const auto index = static_cast<std::size_t>(model);
-    GlProgram& program = *programs_[index];
-    if (current_ != &program) {
-        glUseProgram(program.id());
-        current_ = &program;
+GlSceneProgram& GlRenderer::UseProgram(const ShaderVariant& variant, const Camera& camera) {
+    auto& slot = programs_[static_cast<std::size_t>(variant.Index())];
+    if (!slot) {
+        slot = std::make_unique<GlSceneProgram>(variant);
+        current_ = slot->id();
     }
-    if (programCameraSerial_[index] == cameraSerial_)
-        return;
-    programCameraSerial_[index] = cameraSerial_;
+    GlSceneProgram& program = *slot;
+    if (current_ != program.id()) {
+        glUseProgram(program.id());
+        current_ = program.id();
+    }
+    if (program.cameraSerial == cameraSerial_)
+        return program;
+    program.cameraSerial = cameraSerial_;
     // Values shared by every object this camera draws.
-    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE,
                        glm::value_ptr(camera.viewProjectionMatrix()));
-    glUniform3fv(program.Uniform("uCameraPosition"), 1,
-                 glm::value_ptr(camera.transform().position()));
-    glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(RenderSettings::ambientLight()));
-    glUniform1f(program.Uniform("uFalloffFactor"), Shader::GetGlobalFloat("_FalloffFactor"));
-    glUniform3fv(program.Uniform("uFalloffColor"), 1,
+    glUniform3fv(program.cameraPosition, 1, glm::value_ptr(camera.transform().position()));
+    glUniform3fv(program.ambient, 1, glm::value_ptr(RenderSettings::ambientLight()));
+    const float falloffFactor = Shader::GetGlobalFloat("_FalloffFactor");
+    // 1 - exp(-(f d)^2) written as 1 - exp2(-k d^2): no square root or power per fragment.
+    glUniform1f(program.falloffExponent, falloffFactor * falloffFactor * 1.44269504f);
+    glUniform3fv(program.falloffColor, 1,
                  glm::value_ptr(glm::vec3(Shader::GetGlobalColor("_FalloffColor"))));
-    glUniform1f(program.Uniform("uDesaturation"), Shader::GetGlobalFloat("_DesaturationLevel"));
-    glUniform1f(program.Uniform("uShaderBrightness"),
-                Shader::GetGlobalFloat("_ShaderBrightness", 0.5f));
-    glUniform1f(program.Uniform("uCollectibleBlink"), Shader::GetGlobalFloat("_CollectibleBlink"));
-    glUniform1f(program.Uniform("uCharlieTransparency"),
-                Shader::GetGlobalFloat("_CharlieTransparency", 1.0f));
-    glUniform1f(program.Uniform("uBrightness"), Shader::GetGlobalFloat("_Brightness", 1.0f));
-    glUniform1f(program.Uniform("uBright"), Shader::GetGlobalFloat("_Bright"));
-    glUniform1i(program.Uniform("uMainTex"), 0);
-    glUniform1i(program.Uniform("uLightmap"), 1);
+    glUniform1f(program.desaturation, Shader::GetGlobalFloat("_DesaturationLevel"));
+    glUniform1f(program.shaderBrightness, Shader::GetGlobalFloat("_ShaderBrightness", 0.5f));
+    glUniform1f(program.collectibleBlink, Shader::GetGlobalFloat("_CollectibleBlink"));
+    glUniform1f(program.charlieTransparency, Shader::GetGlobalFloat("_CharlieTransparency", 1.0f));
+    glUniform1f(program.brightness, Shader::GetGlobalFloat("_Brightness", 1.0f));
+    glUniform1f(program.bright, Shader::GetGlobalFloat("_Bright"));
+    return program;
 }
 
 void GlRenderer::Draw(const DrawItem& item, const Camera& camera) {
     const ShaderPass& pass = *item.pass;
-    UseProgram(pass.model, camera);
-    GlProgram& program = *current_;
-    SetCull(pass.cull);
-    SetBlend(pass.blend == BlendMode::Alpha);
-    SetDepthWrite(pass.depthWrite);
-
     const Material& material = *item.material;
-    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(program.Uniform("uColor"), 1, glm::value_ptr(material.color()));
-    const bool falloffOn = !Shader::IsKeywordEnabled("TURN_OFF_FALLOFF") &&
-                           !material.IsKeywordEnabled("TURN_OFF_FALLOFF");
-    const bool lightmapOn = !Shader::IsKeywordEnabled("TURN_OFF_LIGHTMAP") &&
-                            !material.IsKeywordEnabled("TURN_OFF_LIGHTMAP");
-    glUniform1i(program.Uniform("uFalloffOn"), falloffOn ? 1 : 0);
-    glUniform1i(program.Uniform("uLightmapOn"), lightmapOn ? 1 : 0);
-    if (pass.model == ShadingModel::Outline) {
-        glUniform1f(program.Uniform("uOutlineWidth"), material.GetFloat("_OutlineWidth"));
-        glUniform4fv(program.Uniform("uOutlineColor"), 1,
-                     glm::value_ptr(material.GetColor("_OutlineColor")));
-    }
-
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures_.Sampled(material.mainTexture()));
+    const GLuint mainTexture = textures_.Sampled(material.mainTexture());
     const auto& lightmaps = RenderSettings::active().lightmaps;
     const int lightmapIndex = item.renderer->lightmapIndex;
     const bool hasLightmap = lightmapIndex >= 0 &&
                              lightmapIndex < static_cast<int>(lightmaps.size()) &&
                              lightmaps[static_cast<std::size_t>(lightmapIndex)];
-    glUniform1i(program.Uniform("uHasLightmap"), hasLightmap ? 1 : 0);
-    if (hasLightmap) {
+
+    ShaderVariant variant;
+    variant.model = pass.model;
+    variant.textured = mainTexture != textures_.white();
+    variant.lightmapped = hasLightmap && !Shader::IsKeywordEnabled("TURN_OFF_LIGHTMAP") &&
+                          !material.IsKeywordEnabled("TURN_OFF_LIGHTMAP");
+    variant.falloff = !Shader::IsKeywordEnabled("TURN_OFF_FALLOFF") &&
+                      !material.IsKeywordEnabled("TURN_OFF_FALLOFF");
+    variant.lightCount = item.lightCount;
+    GlSceneProgram& program = UseProgram(variant, camera);
+    SetCull(pass.cull);
+    SetBlend(pass.blend == BlendMode::Alpha);
+    SetDepthWrite(pass.depthWrite);
+
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4fv(program.color, 1, glm::value_ptr(material.color()));
+    if (pass.model == ShadingModel::Outline) {
+        glUniform1f(program.outlineWidth, material.GetFloat("_OutlineWidth"));
+        glUniform4fv(program.outlineColor, 1, glm::value_ptr(material.GetColor("_OutlineColor")));
+    }
+    if (program.variant().textured) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, mainTexture);
+    }
+    if (program.variant().lightmapped) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D,
                       textures_.Sampled(lightmaps[static_cast<std::size_t>(lightmapIndex)]));
-        glUniform4fv(program.Uniform("uLightmapST"), 1,
+        glUniform4fv(program.lightmapScaleOffset, 1,
                      glm::value_ptr(item.renderer->lightmapScaleOffset));
         glActiveTexture(GL_TEXTURE0);
     }
 
-    std::array<glm::vec3, DrawItem::kMaxLights> positions{};
-    std::array<glm::vec3, DrawItem::kMaxLights> colors{};
-    std::array<float, DrawItem::kMaxLights> ranges{};
-    const auto& lights = drawList_.lights();
-    for (int i = 0; i < item.lightCount; ++i) {
-        const FrameLight& light = lights[item.lights[static_cast<std::size_t>(i)]];
-        positions[static_cast<std::size_t>(i)] = light.position;
-        colors[static_cast<std::size_t>(i)] = light.color;
-        ranges[static_cast<std::size_t>(i)] = light.range;
-    }
-    glUniform1i(program.Uniform("uLightCount"), item.lightCount);
-    if (item.lightCount > 0) {
-        glUniform3fv(program.Uniform("uLightPosition"), item.lightCount,
-                     glm::value_ptr(positions[0]));
-        glUniform3fv(program.Uniform("uLightColor"), item.lightCount, glm::value_ptr(colors[0]));
-        glUniform1fv(program.Uniform("uLightRange"), item.lightCount, ranges.data());
+    const int lightCount = program.variant().lightCount;
+    if (lightCount > 0) {
+        std::array<glm::vec3, DrawItem::kMaxLights> positions{};
+        std::array<glm::vec3, DrawItem::kMaxLights> colors{};
+        std::array<float, DrawItem::kMaxLights> inverseRanges{};
+        const auto& lights = drawList_.lights();
+        for (int i = 0; i < lightCount; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            const FrameLight& light = lights[item.lights[at]];
+            positions[at] = light.position;
+            colors[at] = light.color;
+            inverseRanges[at] = 1.0f / light.range;
+        }
+        glUniform3fv(program.lightPosition, lightCount, glm::value_ptr(positions[0]));
+        glUniform3fv(program.lightColor, lightCount, glm::value_ptr(colors[0]));
+        glUniform1fv(program.lightInverseRange, lightCount, inverseRanges.data());
     }
 
     meshes_.Bind(item.renderer->mesh);
@@ -241,7 +222,7 @@ void GlRenderer::Draw(const DrawItem& item, const Camera& camera) {
 
 void GlRenderer::DrawOverlay(const glm::vec4& color) {
     glUseProgram(overlayProgram_->id());
-    current_ = overlayProgram_.get();
+    current_ = overlayProgram_->id();
     glUniform4fv(overlayProgram_->Uniform("uColor"), 1, glm::value_ptr(color));
     SetCull(CullMode::Off);
     SetBlend(true);

@@ -13,6 +13,7 @@
 #include "engine/render/ShaderPass.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlSceneProgram.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/RenderOutput.h"
 
@@ -55,7 +56,8 @@ private:
     };
 
     void RenderCamera(const Camera& camera);
-    void UseProgram(ShadingModel model, const Camera& camera);
+    // The variant for this draw, built on first use, with the camera's values set.
+    GlSceneProgram& UseProgram(const ShaderVariant& variant, const Camera& camera);
     void Draw(const DrawItem& item, const Camera& camera);
     void DrawOverlay(const glm::vec4& color);
     void SetCull(CullMode mode);
@@ -64,15 +66,14 @@ private:
     void SetDepthTest(bool on);
 
     RenderOutput& output_;
-    std::array<std::unique_ptr<GlProgram>, 6> programs_;
-    std::array<std::uint64_t, 6> programCameraSerial_{};
+    std::array<std::unique_ptr<GlSceneProgram>, ShaderVariant::kCount> programs_;
     std::unique_ptr<GlProgram> overlayProgram_;
     GLuint overlayVao_ = 0;
     GLuint overlayVbo_ = 0;
     GlMeshCache meshes_;
     GlTextureCache textures_;
     DrawList drawList_;
-    GlProgram* current_ = nullptr;
+    GLuint current_ = 0;  ///< the program in use
     std::uint64_t cameraSerial_ = 0;
     PipelineState state_;
     FrameStats stats_;

@@ -27,6 +27,8 @@ public:
 
     // The texture name to sample; white for none.
     GLuint Sampled(const std::shared_ptr<Texture>& texture);
+    // The plain white image that stands in for no texture.
+    GLuint white() const { return white_; }
     // Null when the render texture has been released.
     GlFramebuffer* Target(const std::shared_ptr<RenderTexture>& texture);
     void Purge();

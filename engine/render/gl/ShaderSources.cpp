@@ -1,5 +1,7 @@
 #include "engine/render/gl/ShaderSources.h"
 
+#include <algorithm>
+
 namespace engine::gl {
 namespace {
 
@@ -21,6 +23,25 @@ const char* Define(ShadingModel model) {
     return "#define LIT\n";
 }
 
+bool IsLit(ShadingModel model) {
+    return model == ShadingModel::Lit || model == ShadingModel::Collectible ||
+           model == ShadingModel::Charlie;
+}
+
+std::string Header(const ShaderVariant& variant) {
+    const ShaderVariant v = variant.Normalised();
+    std::string header = "#version 330 core\n";
+    header += Define(v.model);
+    if (v.textured)
+        header += "#define TEXTURED\n";
+    if (v.lightmapped)
+        header += "#define LIGHTMAP\n";
+    if (v.falloff)
+        header += "#define FALLOFF\n";
+    header += "#define LIGHT_COUNT " + std::to_string(v.lightCount) + "\n";
+    return header;
+}
+
 constexpr const char* kVertex = R"glsl(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,21 +54,34 @@ uniform mat3 uNormalMatrix;
 uniform vec4 uLightmapST;
 uniform float uOutlineWidth;
 
+#if defined(LIT) || defined(VISION)
 out vec3 vWorldPosition;
 out vec3 vNormal;
+#endif
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifdef LIGHTMAP
 out vec2 vUv2;
+#endif
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 normal = normalize(uNormalMatrix * aNormal);
+#if defined(LIT) || defined(VISION)
     vWorldPosition = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
+    vNormal = normal;
+#endif
+#ifdef TEXTURED
     vUv = aUv;
+#endif
+#ifdef LIGHTMAP
     vUv2 = aUv2 * uLightmapST.xy + uLightmapST.zw;
+#endif
     vec4 clip = uViewProjection * world;
 #ifdef OUTLINE
     // A shell of constant width on screen, whatever the distance.
-    vec2 pushed = (uViewProjection * vec4(vNormal, 0.0)).xy;
+    vec2 pushed = (uViewProjection * vec4(normal, 0.0)).xy;
     if (dot(pushed, pushed) > 1e-10)
         clip.xy += normalize(pushed) * uOutlineWidth * 2.0 * clip.w;
 #endif
@@ -56,28 +90,30 @@ void main() {
 )glsl";
 
 constexpr const char* kFragment = R"glsl(
-const int kMaxLights = 8;
-
+#if defined(LIT) || defined(VISION)
 in vec3 vWorldPosition;
 in vec3 vNormal;
+#endif
+#ifdef TEXTURED
 in vec2 vUv;
+#endif
+#ifdef LIGHTMAP
 in vec2 vUv2;
+#endif
 out vec4 fragColor;
 
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform sampler2D uLightmap;
-uniform bool uHasLightmap;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec3 uLightPosition[kMaxLights];
-uniform vec3 uLightColor[kMaxLights];
-uniform float uLightRange[kMaxLights];
+#if LIGHT_COUNT > 0
+uniform vec3 uLightPosition[LIGHT_COUNT];
+uniform vec3 uLightColor[LIGHT_COUNT];
+uniform float uLightInverseRange[LIGHT_COUNT];
+#endif
 
-uniform bool uFalloffOn;
-uniform bool uLightmapOn;
-uniform float uFalloffFactor;
+uniform float uFalloffExponent;  // falloff factor squared, in base 2
 uniform vec3 uFalloffColor;
 uniform float uDesaturation;
 uniform float uShaderBrightness;
@@ -87,17 +123,23 @@ uniform float uBrightness;
 uniform float uBright;
 uniform vec4 uOutlineColor;
 
+#ifdef LIT
 vec3 Lamps(vec3 normal) {
     vec3 light = uAmbient;
-    if (uHasLightmap && uLightmapOn)
-        light += texture(uLightmap, vUv2).rgb;
-    for (int i = 0; i < uLightCount; ++i) {
+#ifdef LIGHTMAP
+    light += texture(uLightmap, vUv2).rgb;
+#endif
+#if LIGHT_COUNT > 0
+    // A fixed count, so the loop unrolls.
+    for (int i = 0; i < LIGHT_COUNT; ++i) {
         vec3 toLight = uLightPosition[i] - vWorldPosition;
-        float distance = length(toLight);
-        float reach = clamp(1.0 - distance / uLightRange[i], 0.0, 1.0);
-        float facing = max(dot(normal, toLight / max(distance, 1e-4)), 0.0);
-        light += uLightColor[i] * facing * reach * reach;
+        float squared = dot(toLight, toLight);
+        float inverseDistance = inversesqrt(max(squared, 1e-8));
+        float reach = clamp(1.0 - squared * inverseDistance * uLightInverseRange[i], 0.0, 1.0);
+        float facing = max(dot(normal, toLight) * inverseDistance, 0.0);
+        light += uLightColor[i] * (facing * reach * reach);
     }
+#endif
     return light;
 }
 
@@ -105,16 +147,21 @@ vec3 Lamps(vec3 normal) {
 vec3 Falloff(vec3 color) {
     float grey = dot(color, vec3(0.299, 0.587, 0.114));
     color = mix(color, vec3(grey), clamp(uDesaturation, 0.0, 1.0));
-    float distance = length(uCameraPosition - vWorldPosition);
-    float amount = 1.0 - exp(-pow(uFalloffFactor * distance, 2.0));
+    vec3 fromCamera = uCameraPosition - vWorldPosition;
+    float amount = 1.0 - exp2(-uFalloffExponent * dot(fromCamera, fromCamera));
     return mix(color, uFalloffColor, clamp(amount, 0.0, 1.0));
 }
+#endif
 
 void main() {
 #ifdef OUTLINE
     fragColor = uOutlineColor;
 #else
+#ifdef TEXTURED
     vec4 albedo = uColor * texture(uMainTex, vUv);
+#else
+    vec4 albedo = uColor;
+#endif
 #ifdef UNLIT
     fragColor = albedo;
 #elif defined(VISION)
@@ -133,8 +180,9 @@ void main() {
     alpha *= clamp(uCharlieTransparency, 0.0, 1.0);
 #endif
     color *= 0.5 + uShaderBrightness;
-    if (uFalloffOn)
-        color = Falloff(color);
+#ifdef FALLOFF
+    color = Falloff(color);
+#endif
     fragColor = vec4(color, alpha);
 #endif
 #endif
@@ -143,12 +191,34 @@ void main() {
 
 }  // namespace
 
-std::string VertexSource(ShadingModel model) {
-    return std::string("#version 330 core\n") + Define(model) + kVertex;
+ShaderVariant ShaderVariant::Normalised() const {
+    ShaderVariant v = *this;
+    if (v.model == ShadingModel::Outline)
+        v.textured = false;
+    if (!IsLit(v.model)) {
+        v.lightmapped = false;
+        v.falloff = false;
+        v.lightCount = 0;
+    }
+    v.lightCount = std::clamp(v.lightCount, 0, kMaxLights);
+    return v;
 }
 
-std::string FragmentSource(ShadingModel model) {
-    return std::string("#version 330 core\n") + Define(model) + kFragment;
+int ShaderVariant::Index() const {
+    const ShaderVariant v = Normalised();
+    int index = static_cast<int>(v.model);
+    index = index * 2 + (v.textured ? 1 : 0);
+    index = index * 2 + (v.lightmapped ? 1 : 0);
+    index = index * 2 + (v.falloff ? 1 : 0);
+    return index * (kMaxLights + 1) + v.lightCount;
+}
+
+std::string VertexSource(const ShaderVariant& variant) {
+    return Header(variant) + kVertex;
+}
+
+std::string FragmentSource(const ShaderVariant& variant) {
+    return Header(variant) + kFragment;
 }
 
 const char* OverlayVertexSource() {
