@@ -49,6 +49,31 @@ bool HasSlab(Terrain terrain) {
     return terrain == Terrain::Floor || terrain == Terrain::Door;
 }
 
+bool IsSolid(Terrain terrain) {
+    return terrain == Terrain::Wall || terrain == Terrain::Exit;
+}
+
+// Whether the cells along one side of a flight are all wall; `side` is -1 for the low column or
+// row, +1 for the high one.
+bool SideIsWalled(const LevelData& level, const LevelStairs& flight, int side) {
+    const bool climbsAlongRows =
+        flight.climb == PlanDirection::North || flight.climb == PlanDirection::South;
+    if (climbsAlongRows) {
+        const int column = side < 0 ? flight.firstColumn - 1 : flight.lastColumn + 1;
+        for (int row = flight.firstRow; row <= flight.lastRow; ++row) {
+            if (!IsSolid(level.TerrainAt(flight.floor, column, row)))
+                return false;
+        }
+        return true;
+    }
+    const int row = side < 0 ? flight.firstRow - 1 : flight.lastRow + 1;
+    for (int column = flight.firstColumn; column <= flight.lastColumn; ++column) {
+        if (!IsSolid(level.TerrainAt(flight.floor, column, row)))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 LevelLayout LevelLayout::Build(const LevelData& level) {
@@ -70,9 +95,8 @@ LevelLayout LevelLayout::Build(const LevelData& level) {
         const float top = storey.elevation + storey.height;
         auto terrain = [&](int c, int r) { return level.TerrainAt(floor, c, r); };
 
-        for (const Rect& rect : MergeCells(columns, rows, [&](int c, int r) {
-                 return terrain(c, r) == Terrain::Wall || terrain(c, r) == Terrain::Exit;
-             }))
+        for (const Rect& rect :
+             MergeCells(columns, rows, [&](int c, int r) { return IsSolid(terrain(c, r)); }))
             box(rect, bottom - kSlabThickness, top, Surface::Wall, floor);
         for (const Rect& rect :
              MergeCells(columns, rows, [&](int c, int r) { return HasSlab(terrain(c, r)); }))
@@ -136,6 +160,29 @@ LevelLayout LevelLayout::Build(const LevelData& level) {
                                     {p1.x, low + rise * (i + 1), p1.y},
                                     Surface::Step,
                                     flight.floor});
+            // A banister on each open side, a hand above the tread: without it a walker steps
+            // onto the low treads sideways and straddles a tread too high, and a head climbing
+            // by the edge meets the ceiling beside the stairwell.
+            for (const int side : {-1, 1}) {
+                if (SideIsWalled(level, flight, side))
+                    continue;
+                glm::vec2 b0 = p0;
+                glm::vec2 b1 = p1;
+                const bool climbsAlongRows =
+                    flight.climb == PlanDirection::North || flight.climb == PlanDirection::South;
+                float& inner0 = climbsAlongRows ? b0.x : b0.y;
+                float& inner1 = climbsAlongRows ? b1.x : b1.y;
+                // The plan's low column is low x, but its low row is high z.
+                const bool lowEdge = climbsAlongRows ? side < 0 : side > 0;
+                if (lowEdge)
+                    inner1 = inner0 + kBanisterThickness;
+                else
+                    inner0 = inner1 - kBanisterThickness;
+                layout.boxes.push_back({{b0.x, low - kSlabThickness, b0.y},
+                                        {b1.x, low + rise * (i + 1) + kBanisterHeight, b1.y},
+                                        Surface::Banister,
+                                        flight.floor});
+            }
         }
     }
     return layout;

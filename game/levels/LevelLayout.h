@@ -9,7 +9,7 @@
 namespace game {
 
 // What a building box is, which decides its look and whether the navmesh stands on it.
-enum class Surface { Wall, Slab, Ceiling, Lintel, Step };
+enum class Surface { Wall, Slab, Ceiling, Lintel, Step, Banister };
 
 struct LevelBox {
     glm::vec3 min{0.0f};  ///< [m]
@@ -29,9 +29,11 @@ struct LevelRamp {
 // The building of a level as boxes and ramps, merged into as few large boxes as the plans
 // allow. The scene builder turns them into walls and floors; the navmesh is built from them.
 struct LevelLayout {
-    static constexpr float kSlabThickness = 0.2f;  ///< floor and ceiling slabs [m]
-    static constexpr float kDoorHeight = 2.2f;     ///< top of a doorway above its floor [m]
-    static constexpr float kStepRise = 0.2f;       ///< height of one drawn step [m]
+    static constexpr float kSlabThickness = 0.2f;      ///< floor and ceiling slabs [m]
+    static constexpr float kDoorHeight = 2.2f;         ///< top of a doorway above its floor [m]
+    static constexpr float kStepRise = 0.2f;           ///< height of one drawn step [m]
+    static constexpr float kBanisterThickness = 0.1f;  ///< along an open side of a flight [m]
+    static constexpr float kBanisterHeight = 1.0f;     ///< above each tread [m]
 
     std::vector<LevelBox> boxes;
     std::vector<LevelRamp> ramps;

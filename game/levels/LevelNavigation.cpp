@@ -61,7 +61,8 @@ engine::NavMeshGeometry LevelNavigation::Geometry(const LevelData& level,
     for (const LevelBox& box : layout.boxes) {
         // Ceilings count too: headroom on a staircase is the ceiling's to give.
         if (box.surface == Surface::Wall || box.surface == Surface::Slab ||
-            box.surface == Surface::Lintel || box.surface == Surface::Ceiling)
+            box.surface == Surface::Lintel || box.surface == Surface::Ceiling ||
+            box.surface == Surface::Banister)
             geometry.AddBox(box.min, box.max);
     }
     for (const LevelRamp& ramp : layout.ramps)

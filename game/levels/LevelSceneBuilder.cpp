@@ -111,6 +111,10 @@ private:
                     name = "Step";
                     colour = "stairs";
                     break;
+                case Surface::Banister:
+                    name = "Banister";
+                    colour = "stairs";
+                    break;
             }
             GameObject& object = scene_.CreateObject(name, floors_[box.floor]);
             object.SetLayer(walls);
