@@ -5,24 +5,93 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/BuiltShape.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine {
 
 using bullet::ToBullet;
 using bullet::ToGlm;
 
-// One collider near the move, with a Bullet shape of its own for the pair tests.
+namespace {
+
+// What a collider's Bullet shape is made from besides the scale: equal keys give equal shapes.
+// A collider of a kind not listed here gets no key and a fresh shape at every gather.
+struct ShapeKey {
+    int kind = 0;
+    glm::vec3 size{0.0f};            ///< box size, or radius and height [m]
+    const void* vertices = nullptr;  ///< a mesh's vertex storage
+    std::size_t vertexCount = 0;
+    const void* indices = nullptr;
+    std::size_t indexCount = 0;
+
+    bool operator==(const ShapeKey&) const = default;
+};
+
+std::optional<ShapeKey> KeyOf(const Collider& collider) {
+    ShapeKey key;
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        key.kind = 1;
+        key.size = box->size();
+    } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        key.kind = 2;
+        key.size = {sphere->radius(), 0.0f, 0.0f};
+    } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+        key.kind = 3;
+        key.size = {capsule->radius(), capsule->height(), 0.0f};
+    } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
+        key.kind = 4;
+        key.vertices = mesh->vertices().data();
+        key.vertexCount = mesh->vertices().size();
+        key.indices = mesh->indices().data();
+        key.indexCount = mesh->indices().size();
+    } else {
+        return std::nullopt;
+    }
+    return key;
+}
+
+}  // namespace
+
+// A Bullet shape made for one collider at one scale, kept from gather to gather.
+struct CapsuleSweeper::CachedShape {
+    Ref<Collider> collider;
+    std::optional<ShapeKey> key;
+    glm::vec3 scale{1.0f};
+    BuiltShape shape;
+    btCollisionObject object;
+};
+
+// One collider near the move, with its Bullet shape placed where the collider is now.
 struct CapsuleSweeper::Nearby {
     Collider* collider = nullptr;
-    BuiltShape shape;
-    std::unique_ptr<btCollisionObject> object;
+    btCollisionObject* object = nullptr;
+    btVector3 boundsMin{0.0f, 0.0f, 0.0f};  ///< world bounding box, margins included [m]
+    btVector3 boundsMax{0.0f, 0.0f, 0.0f};
 };
 
 namespace {
+
+// Bounding boxes closer than this may still meet: the pair tests report a touch within their
+// own small tolerances.
+constexpr float kBoundsSlack = 0.02f;  ///< [m]
+// Gathers between sweeps of the kept shapes for destroyed colliders.
+constexpr std::size_t kGathersPerPurge = 600;
+
+bool BoundsOverlap(const btVector3& minA, const btVector3& maxA, const btVector3& minB,
+                   const btVector3& maxB) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (minA[axis] > maxB[axis] + kBoundsSlack || minB[axis] > maxA[axis] + kBoundsSlack)
+            return false;
+    }
+    return true;
+}
 
 // A contact the motion does not push into (touching a floor while walking along it) is no
 // obstacle; only the nearest one that opposes the motion counts.
@@ -97,13 +166,43 @@ std::size_t CapsuleSweeper::gatheredCount() const {
 }
 
 void CapsuleSweeper::SetShape(float radius, float height) {
-    radius_ = std::max(radius, 1e-3f);
-    height_ = std::max(height, 2.0f * radius_);
+    radius = std::max(radius, 1e-3f);
+    height = std::max(height, 2.0f * radius);
+    if (capsule_ && radius == radius_ && height == height_)
+        return;
+    radius_ = radius;
+    height_ = height;
     // Bullet measures only the straight part between the caps.
     capsule_ = std::make_unique<btCapsuleShape>(radius_, height_ - 2.0f * radius_);
 }
 
+CapsuleSweeper::CachedShape* CapsuleSweeper::ShapeFor(Collider& collider, const glm::vec3& scale) {
+    std::optional<ShapeKey> key = KeyOf(collider);
+    auto& cached = shapes_[&collider];
+    // A destroyed collider's address may come back as a new one: the Ref tells them apart.
+    const bool current = cached && cached->collider.Get() == &collider && key &&
+                         cached->key == key && cached->scale == scale;
+    if (!current) {
+        if (!cached)
+            cached = std::make_unique<CachedShape>();
+        cached->collider = Ref<Collider>(&collider);
+        cached->key = key;
+        cached->scale = scale;
+        cached->shape = collider.BuildShape(scale);
+        cached->object.setCollisionShape(cached->shape.shape.get());
+    }
+    return cached->shape.shape ? cached.get() : nullptr;
+}
+
+void CapsuleSweeper::ForgetDestroyedColliders() {
+    std::erase_if(shapes_, [](const auto& entry) { return !entry.second->collider; });
+}
+
 void CapsuleSweeper::Gather(const glm::vec3& centre, float reach) {
+    if (++gathersSincePurge_ >= kGathersPerPurge) {
+        gathersSincePurge_ = 0;
+        ForgetDestroyedColliders();
+    }
     nearby_.clear();
     for (Collider* collider :
          Physics::OverlapSphere(centre, reach, mask_, QueryTriggerInteraction::Ignore)) {
@@ -112,17 +211,18 @@ void CapsuleSweeper::Gather(const glm::vec3& centre, float reach) {
             continue;
         const Transform& transform = collider->transform();
         glm::vec3 scale = transform.lossyScale();
-        Nearby nearby;
-        nearby.collider = collider;
-        nearby.shape = collider->BuildShape(scale);
-        if (!nearby.shape.shape)
+        CachedShape* cached = ShapeFor(*collider, scale);
+        if (!cached)
             continue;
         glm::quat rotation = transform.rotation();
         glm::vec3 shapeCentre = transform.position() + rotation * (collider->ShapeCentre() * scale);
-        nearby.object = std::make_unique<btCollisionObject>();
-        nearby.object->setCollisionShape(nearby.shape.shape.get());
-        nearby.object->setWorldTransform(btTransform(ToBullet(rotation), ToBullet(shapeCentre)));
-        nearby_.push_back(std::move(nearby));
+        btTransform pose(ToBullet(rotation), ToBullet(shapeCentre));
+        cached->object.setWorldTransform(pose);
+        Nearby nearby;
+        nearby.collider = collider;
+        nearby.object = &cached->object;
+        cached->shape.shape->getAabb(pose, nearby.boundsMin, nearby.boundsMax);
+        nearby_.push_back(nearby);
     }
 }
 
@@ -134,12 +234,20 @@ std::optional<SweepHit> CapsuleSweeper::Sweep(const glm::vec3& centre,
     FirstOpposingContact callback(ToBullet(motion / length));
     btTransform from = Upright(centre);
     btTransform to = Upright(centre + motion);
+    btVector3 startMin, startMax, endMin, endMax;
+    capsule_->getAabb(from, startMin, startMax);
+    capsule_->getAabb(to, endMin, endMax);
+    startMin.setMin(endMin);
+    startMax.setMax(endMax);
     Collider* struck = nullptr;
     for (const Nearby& nearby : nearby_) {
+        // Only a collider the swept capsule's box reaches can be struck.
+        if (!BoundsOverlap(startMin, startMax, nearby.boundsMin, nearby.boundsMax))
+            continue;
         bool before = callback.found;
         float closest = callback.m_closestHitFraction;
-        btCollisionWorld::objectQuerySingle(capsule_.get(), from, to, nearby.object.get(),
-                                            nearby.shape.shape.get(),
+        btCollisionWorld::objectQuerySingle(capsule_.get(), from, to, nearby.object,
+                                            nearby.object->getCollisionShape(),
                                             nearby.object->getWorldTransform(), callback, 0.0f);
         if (callback.found && (!before || callback.m_closestHitFraction < closest))
             struck = nearby.collider;
@@ -150,20 +258,24 @@ std::optional<SweepHit> CapsuleSweeper::Sweep(const glm::vec3& centre,
                     callback.m_closestHitFraction * length};
 }
 
-std::vector<Penetration> CapsuleSweeper::FindPenetrations(const glm::vec3& centre,
-                                                          float tolerance) const {
-    std::vector<Penetration> found;
+const std::vector<Penetration>& CapsuleSweeper::FindPenetrations(const glm::vec3& centre,
+                                                                 float tolerance) const {
+    penetrations_.clear();
     btCollisionObject probe;
     probe.setCollisionShape(capsule_.get());
     probe.setWorldTransform(Upright(centre));
+    btVector3 probeMin, probeMax;
+    capsule_->getAabb(probe.getWorldTransform(), probeMin, probeMax);
     for (const Nearby& nearby : nearby_) {
+        if (!BoundsOverlap(probeMin, probeMax, nearby.boundsMin, nearby.boundsMax))
+            continue;
         DeepestContact callback(&probe);
-        pairTester_->contactPairTest(&probe, nearby.object.get(), callback);
+        pairTester_->contactPairTest(&probe, nearby.object, callback);
         float depth = -callback.deepest;
         if (depth > tolerance && callback.out.length2() > 1e-12f)
-            found.push_back({nearby.collider, glm::normalize(ToGlm(callback.out)), depth});
+            penetrations_.push_back({nearby.collider, glm::normalize(ToGlm(callback.out)), depth});
     }
-    return found;
+    return penetrations_;
 }
 
 }  // namespace engine

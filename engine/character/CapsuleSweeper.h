@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -40,6 +41,9 @@ struct Penetration {
 // colliders near a move once (one broad-phase query); Sweep and FindPenetrations then test only
 // those, so a character's whole move asks the world a single question. The capsule's own
 // object and its children are never struck, and trigger volumes are passed through.
+//
+// A character moves every frame past the same walls, so the Bullet shape made for a collider is
+// kept and used again until the collider's size, scale or shape changes or it is destroyed.
 class CapsuleSweeper {
 public:
     CapsuleSweeper();
@@ -59,11 +63,22 @@ public:
     // The first gathered collider in the way of the capsule's centre moving by `motion`. A
     // surface the capsule already touches stops it only when the motion goes into it.
     std::optional<SweepHit> Sweep(const glm::vec3& centre, const glm::vec3& motion) const;
-    // Every gathered collider the capsule at `centre` overlaps deeper than `tolerance`.
-    std::vector<Penetration> FindPenetrations(const glm::vec3& centre, float tolerance) const;
+    // Every gathered collider the capsule at `centre` overlaps deeper than `tolerance`. The
+    // list is the sweeper's own and holds until the next call.
+    const std::vector<Penetration>& FindPenetrations(const glm::vec3& centre,
+                                                     float tolerance) const;
+
+    // Bullet shapes kept for colliders met so far.
+    std::size_t cachedShapeCount() const { return shapes_.size(); }
 
 private:
     struct Nearby;
+    struct CachedShape;
+
+    // The kept shape for the collider at this scale, made (again) when needed; null for a
+    // collider with nothing to collide with.
+    CachedShape* ShapeFor(Collider& collider, const glm::vec3& scale);
+    void ForgetDestroyedColliders();
 
     LayerMask mask_ = LayerMask::Everything();
     GameObject* self_ = nullptr;
@@ -71,6 +86,9 @@ private:
     float height_ = 2.0f;  ///< [m]
     std::unique_ptr<btCapsuleShape> capsule_;
     std::vector<Nearby> nearby_;
+    std::unordered_map<const Collider*, std::unique_ptr<CachedShape>> shapes_;
+    std::size_t gathersSincePurge_ = 0;
+    mutable std::vector<Penetration> penetrations_;
     // An empty Bullet world of our own, for its pair test between two shapes.
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;

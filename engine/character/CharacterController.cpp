@@ -84,7 +84,7 @@ std::optional<float> CharacterController::GroundUnder(const SweepHit& hit,
 
 void CharacterController::Depenetrate(glm::vec3& centre) {
     for (int i = 0; i < kDepenetrations; ++i) {
-        auto penetrations = sweeper_.FindPenetrations(centre, 1e-4f);
+        const auto& penetrations = sweeper_.FindPenetrations(centre, 1e-4f);
         if (penetrations.empty())
             return;
         const Penetration& deepest = *std::max_element(

@@ -81,6 +81,15 @@ public:
         }
         return found;
     }
+    // Calls `visit(T&)` for each component of type T, in order, without building a list: for
+    // the look-ups a frame makes.
+    template <typename T, typename Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                visit(*match);
+        }
+    }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy())

@@ -250,7 +250,9 @@ float NavCrowd::RemainingDistance(const NavMeshAgent& agent) const {
     const dtCrowdAgent& state = *Agent(agent);
     if (const float near = DistanceThroughCorners(state); near >= 0.0f)
         return near;
-    return Path(agent).Length();
+    const dtPathCorridor& corridor = state.corridor;
+    return query_.StraightPathLength(ToVec(state.npos), ToVec(corridor.getTarget()),
+                                     corridor.getPath(), corridor.getPathCount());
 }
 
 glm::vec3 NavCrowd::Velocity(const NavMeshAgent& agent) const {

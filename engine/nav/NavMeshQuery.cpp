@@ -76,6 +76,26 @@ std::vector<glm::vec3> NavMeshQuery::StraightPath(const glm::vec3& from, const g
     return corners;
 }
 
+float NavMeshQuery::StraightPathLength(const glm::vec3& from, const glm::vec3& to,
+                                       const dtPolyRef* corridor, int corridorSize) const {
+    if (corridorSize <= 0)
+        return 0.0f;
+    straightPoints_.resize(static_cast<std::size_t>(corridorSize + 2) * 3);
+    int count = 0;
+    if (dtStatusFailed(query_->findStraightPath(glm::value_ptr(from), glm::value_ptr(to), corridor,
+                                                corridorSize, straightPoints_.data(), nullptr,
+                                                nullptr, &count, corridorSize + 2)))
+        return 0.0f;
+    float length = 0.0f;
+    for (int i = 1; i < count; ++i) {
+        const float* previous = &straightPoints_[static_cast<std::size_t>(i - 1) * 3];
+        const float* corner = &straightPoints_[static_cast<std::size_t>(i) * 3];
+        length += glm::distance(glm::vec3(previous[0], previous[1], previous[2]),
+                                glm::vec3(corner[0], corner[1], corner[2]));
+    }
+    return length;
+}
+
 NavMeshPath NavMeshQuery::CalculatePath(const glm::vec3& from, const glm::vec3& to) const {
     NavMeshPath path;
     glm::vec3 start, end;

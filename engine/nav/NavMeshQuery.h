@@ -39,6 +39,10 @@ public:
     // Corners from `from` to `to` along a known polygon corridor.
     std::vector<glm::vec3> StraightPath(const glm::vec3& from, const glm::vec3& to,
                                         const dtPolyRef* corridor, int corridorSize) const;
+    // Length of that straight path [m]; 0 when there is none. Asked every frame by monsters
+    // that watch how far they still have to go, so it reuses one buffer instead of a list.
+    float StraightPathLength(const glm::vec3& from, const glm::vec3& to, const dtPolyRef* corridor,
+                             int corridorSize) const;
 
     const dtQueryFilter& filter() const { return *filter_; }
 
@@ -48,6 +52,7 @@ private:
 
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
     std::unique_ptr<dtQueryFilter> filter_;
+    mutable std::vector<float> straightPoints_;  // corner coordinates, reused (main thread only)
 };
 
 }  // namespace engine

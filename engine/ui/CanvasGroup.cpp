@@ -6,10 +6,12 @@ namespace engine {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const GameObject* at = &object; at; at = at->parent()) {
-        for (const auto* group : at->GetComponents<CanvasGroup>()) {
-            if (group->enabled() && !group->interactable)
-                return false;
-        }
+        bool allowed = true;
+        at->ForEachComponent<const CanvasGroup>([&](const CanvasGroup& group) {
+            allowed = allowed && !(group.enabled() && !group.interactable);
+        });
+        if (!allowed)
+            return false;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/UiInputSystem.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Runtime.h"
@@ -29,9 +30,7 @@ void UiInputSystem::BeginFrame() {
 }
 
 void UiInputSystem::FeedFingers(EventSystem& events) {
-    std::set<int> present;
     for (const Touch& touch : Input::touches()) {
-        present.insert(touch.fingerId);
         const bool pressed = pressedPointers_.count(touch.fingerId) > 0;
         switch (touch.phase) {
             case TouchPhase::Began:
@@ -58,7 +57,9 @@ void UiInputSystem::FeedFingers(EventSystem& events) {
     }
     // A finger that vanished without lifting (input reset) must not stay pressed on a control.
     std::erase_if(pressedPointers_, [&](int pointerId) {
-        if (present.count(pointerId))
+        const auto& touches = Input::touches();
+        if (std::any_of(touches.begin(), touches.end(),
+                        [&](const Touch& touch) { return touch.fingerId == pointerId; }))
             return false;
         events.PointerCancel(pointerId);
         return true;

@@ -15,10 +15,10 @@ Graphic* UiRaycaster::TopmostAt(const UiSystem& ui, const glm::vec2& screenPoint
         const auto* rect = node.object.GetComponent<RectTransform>();
         if (!rect || !rect->screenRect().Contains(screenPoint))
             return;
-        for (Graphic* graphic : node.object.GetComponents<Graphic>()) {
-            if (graphic->enabled() && graphic->raycastTarget)
-                topmost = graphic;  // later in drawing order is on top
-        }
+        node.object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+            if (graphic.enabled() && graphic.raycastTarget)
+                topmost = &graphic;  // later in drawing order is on top
+        });
     });
     return topmost;
 }

@@ -33,20 +33,26 @@ void Forget(std::vector<Ref<T>>& refs, T& target) {
     std::erase_if(refs, [&](const Ref<T>& ref) { return ref.Get() == &target || !ref; });
 }
 
+// Load order of the canvas's scene; the persistent scene comes after every loaded one.
 int SceneOrder(const Canvas& canvas) {
-    const auto scenes = Runtime::Current().scenes().AllLoadedScenes();
-    const auto found = std::find(scenes.begin(), scenes.end(), canvas.gameObject().scene());
-    return static_cast<int>(found - scenes.begin());
+    SceneManager& scenes = Runtime::Current().scenes();
+    const Scene* own = canvas.gameObject().scene();
+    const int loaded = scenes.sceneCount();
+    for (int index = 0; index < loaded; ++index) {
+        if (scenes.GetSceneAt(index) == own)
+            return index;
+    }
+    return own == &scenes.persistentScene() ? loaded : loaded + 1;
 }
 
 void WalkObject(GameObject& object, UiNode node, const std::function<void(const UiNode&)>& visit) {
-    for (const auto* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled())
-            continue;
-        node.alpha *= group->alpha;
-        node.interactable = node.interactable && group->interactable;
-        node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
-    }
+    object.ForEachComponent<const CanvasGroup>([&](const CanvasGroup& group) {
+        if (!group.enabled())
+            return;
+        node.alpha *= group.alpha;
+        node.interactable = node.interactable && group.interactable;
+        node.blocksRaycasts = node.blocksRaycasts && group.blocksRaycasts;
+    });
     if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
         if (const auto* rect = object.GetComponent<RectTransform>())
             node.clip = node.clip.Intersect(rect->screenRect());
@@ -64,10 +70,17 @@ void WalkObject(GameObject& object, UiNode node, const std::function<void(const 
 }  // namespace
 
 UiSystem& UiSystem::Current() {
+    // Controls ask every frame; a runtime never drops a system, so one look-up per run will do.
+    static UiSystem* known = nullptr;
+    static std::uint64_t knownGeneration = 0;
     Runtime& runtime = Runtime::Current();
-    if (auto* system = runtime.GetSystem<UiSystem>())
-        return *system;
-    return runtime.AddSystem(std::make_unique<UiSystem>());
+    if (known && knownGeneration == Runtime::generation())
+        return *known;
+    known = runtime.GetSystem<UiSystem>();
+    if (!known)
+        known = &runtime.AddSystem(std::make_unique<UiSystem>());
+    knownGeneration = Runtime::generation();
+    return *known;
 }
 
 std::uint64_t UiSystem::AddCanvas(Canvas& canvas) {
@@ -83,32 +96,41 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
 }
 
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
-    struct Keyed {
-        Canvas* canvas;
-        int sortOrder;
-        int scene;
-        std::uint64_t order;
-    };
-    std::vector<Keyed> keyed;
-    for (const auto& entry : canvases_) {
-        Canvas* canvas = entry.canvas.Get();
-        if (canvas && canvas->isActiveAndEnabled())
-            keyed.push_back({canvas, canvas->sortOrder, SceneOrder(*canvas), entry.order});
-    }
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return std::tie(a.sortOrder, a.scene, a.order) < std::tie(b.sortOrder, b.scene, b.order);
-    });
     std::vector<Canvas*> sorted;
-    for (const auto& entry : keyed)
-        sorted.push_back(entry.canvas);
+    SortCanvasesInto(sorted);
     return sorted;
 }
 
+void UiSystem::SortCanvasesInto(std::vector<Canvas*>& sorted) const {
+    keyedScratch_.clear();
+    for (const auto& entry : canvases_) {
+        Canvas* canvas = entry.canvas.Get();
+        if (canvas && canvas->isActiveAndEnabled())
+            keyedScratch_.push_back({canvas, canvas->sortOrder, SceneOrder(*canvas), entry.order});
+    }
+    std::sort(keyedScratch_.begin(), keyedScratch_.end(),
+              [](const KeyedCanvas& a, const KeyedCanvas& b) {
+                  return std::tie(a.sortOrder, a.scene, a.order) <
+                         std::tie(b.sortOrder, b.scene, b.order);
+              });
+    sorted.clear();
+    for (const auto& entry : keyedScratch_)
+        sorted.push_back(entry.canvas);
+}
+
 void UiSystem::Walk(const std::function<void(const UiNode&)>& visit) const {
-    for (Canvas* canvas : SortedCanvases()) {
+    // A visit that walks again (none does today) gets a list of its own.
+    std::vector<Canvas*> nested;
+    std::vector<Canvas*>& sorted = walking_ ? nested : walkScratch_;
+    const bool outermost = !walking_;
+    walking_ = true;
+    SortCanvasesInto(sorted);
+    for (Canvas* canvas : sorted) {
         GameObject& root = canvas->gameObject();
         WalkObject(root, UiNode{root, 1.0f, true, true, canvas->screenRect()}, visit);
     }
+    if (outermost)
+        walking_ = false;
 }
 
 void UiSystem::AddSelectable(Selectable& selectable) {
@@ -147,15 +169,15 @@ const UiDrawList& UiSystem::BuildDrawList() {
         if (!rect)
             return;
         const float units = rect->scaleFactor();
-        for (const auto* graphic : node.object.GetComponents<Graphic>()) {
-            if (!graphic->enabled())
-                continue;
-            glm::vec4 color = graphic->color * graphic->tint;
+        node.object.ForEachComponent<const Graphic>([&](const Graphic& graphic) {
+            if (!graphic.enabled())
+                return;
+            glm::vec4 color = graphic.color * graphic.tint;
             color.a *= node.alpha;
             if (color.a <= 0.001f)
-                continue;
-            graphic->Populate({drawList_, rect->screenRect(), node.clip, color, units});
-        }
+                return;
+            graphic.Populate({drawList_, rect->screenRect(), node.clip, color, units});
+        });
     });
     return drawList_;
 }

@@ -59,6 +59,18 @@ private:
     std::vector<Ref<TouchPad>> touchPads_;
     std::uint64_t nextOrder_ = 1;
     UiDrawList drawList_;
+
+    // Reused by every walk, so a tap or a drawn frame does not allocate.
+    struct KeyedCanvas {
+        Canvas* canvas;
+        int sortOrder;
+        int scene;
+        std::uint64_t order;
+    };
+    void SortCanvasesInto(std::vector<Canvas*>& sorted) const;
+    mutable std::vector<KeyedCanvas> keyedScratch_;
+    mutable std::vector<Canvas*> walkScratch_;
+    mutable bool walking_ = false;
 };
 
 }  // namespace engine

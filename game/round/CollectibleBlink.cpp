@@ -1,6 +1,7 @@
 #include "game/round/CollectibleBlink.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Time.h"
 #include "engine/render/Shader.h"
@@ -12,7 +13,10 @@ float CollectibleBlink::ValueAt(double gameTime) {
 }
 
 void CollectibleBlink::Update() {
-    engine::Shader::SetGlobalFloat(kProperty, ValueAt(engine::Time::time()));
+    // Made once: the name is too long for a string's inline buffer and would be allocated anew
+    // every frame.
+    static const std::string property(kProperty);
+    engine::Shader::SetGlobalFloat(property, ValueAt(engine::Time::time()));
 }
 
 }  // namespace game
