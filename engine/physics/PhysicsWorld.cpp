@@ -68,6 +68,18 @@ public:
     }
 };
 
+// A trigger overlaps only what this step's shapes say. Bullet keeps a contact point for as long
+// as the bodies do not drift sideways from it, and measures its depth along the normal it had
+// when it was made: a capsule that walks straight through a box keeps its entry point, ever
+// deeper, long after it came out the far side.
+void ForgetContacts(btCollisionAlgorithm& algorithm) {
+    static btManifoldArray manifolds;  // reused: the main thread steps the world
+    manifolds.resize(0);
+    algorithm.getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i)
+        manifolds[i]->clearManifold();
+}
+
 // A pair of two still bodies, neither of which moved since its contacts were last worked out,
 // keeps those contacts: a trigger beside a door frame costs nothing while both stay put.
 void NearCallbackSkippingStillPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
@@ -79,6 +91,9 @@ void NearCallbackSkippingStillPairs(btBroadphasePair& pair, btCollisionDispatche
         second->isStaticOrKinematicObject() && ProxyOf(first).poseVersion() <= checkedAt &&
         ProxyOf(second).poseVersion() <= checkedAt)
         return;
+    if (pair.m_algorithm &&
+        (ProxyOf(first).collider().isTrigger() || ProxyOf(second).collider().isTrigger()))
+        ForgetContacts(*pair.m_algorithm);
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     pair.m_internalInfo1 =
         reinterpret_cast<void*>(static_cast<std::uintptr_t>(ColliderProxy::latestPoseVersion()));

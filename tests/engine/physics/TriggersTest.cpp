@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -248,3 +249,65 @@ TEST_F(PhoneVolume, SceneUnloadTakesItsCollidersAwayAndTellsKeptObjects) {
 }
 
 }  // namespace
+
+// A doorway's trigger and a player walking straight through it at walking speed, moved by its
+// transform as the character controller moves it, inside a house whose room volumes keep many
+// other trigger pairs alive, so Bullet does not drop the doorway's pair for us soon.
+class WalkThroughDoorway : public PhysicsScene {
+protected:
+    static constexpr float kWalkSpeed = 2.6f;  ///< [m/s]
+    static constexpr int kRooms = 40;
+
+    void SetUp() override {
+        PhysicsScene::SetUp();
+        log.clear();
+        Load([this](engine::Scene&) {
+            doorway = &Box("Doorway", {0.0f, 1.1f, 0.0f}, {1.0f, 2.2f, 2.0f});
+            doorway->SetIsTrigger(true);
+            doorway->gameObject().AddComponent<TriggerLog>(log, "doorway");
+            for (int i = 0; i < kRooms; ++i)
+                Box("Room" + std::to_string(i), {0.0f, 1.5f, 0.0f}, {6.0f, 3.0f, 12.0f})
+                    .SetIsTrigger(true);
+            engine::GameObject& body = engine::GameObject::Create("Player");
+            body.SetLayer(player);
+            body.transform().SetPosition({0.0f, 0.9f, -3.0f});
+            capsule = &body.AddComponent<engine::CapsuleCollider>();
+            capsule->SetRadius(0.3f);
+            capsule->SetHeight(1.8f);
+        });
+    }
+    // Straight along the doorway's depth, one frame's walk at a time, to `z`.
+    void WalkTo(float z) {
+        const float stride = kWalkSpeed / 60.0f;
+        while (capsule->transform().position().z < z) {
+            capsule->transform().SetPosition(capsule->transform().position() +
+                                             glm::vec3(0.0f, 0.0f, stride));
+            runtime.StepFrames(1);
+        }
+    }
+
+    // The doorway also meets the room volumes; only the player matters here.
+    static std::vector<std::string> PlayerEvents() {
+        std::vector<std::string> events;
+        std::copy_if(log.begin(), log.end(), std::back_inserter(events),
+                     [](const std::string& event) { return event.ends_with(" Player"); });
+        return events;
+    }
+
+public:
+    // Outlives the runtime: the rooms and the doorway still tell each other goodbye as the
+    // runtime takes the scene down.
+    static inline std::vector<std::string> log;
+    engine::BoxCollider* doorway = nullptr;
+    engine::CapsuleCollider* capsule = nullptr;
+};
+
+TEST_F(WalkThroughDoorway, LeavingWithoutStoppingIsHeardOnTheFarSide) {
+    runtime.StepFrames(2);
+    WalkTo(0.0f);
+    EXPECT_THAT(PlayerEvents(), ElementsAre("doorway enter Player"));
+    WalkTo(1.6f);  // the capsule's back clears the doorway at 1.3 m
+    runtime.StepFrames(30);
+    EXPECT_THAT(PlayerEvents(), ElementsAre("doorway enter Player", "doorway exit Player"));
+    EXPECT_FALSE(engine::PhysicsWorld::Current().AreTriggersOverlapping(*capsule, *doorway));
+}

@@ -1,4 +1,5 @@
-// The real Mansion: every ordinary door lets a walking player through, both ways.
+// The real Mansion: every ordinary door lets a walking player through, both ways, and closes
+// behind one who walked straight on without stopping.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kApproach = 1.8f;  ///< start and goal, either side of the doorway [m]
 constexpr float kThrough = 0.9f;   ///< past the doorway by this much counts as through [m]
+constexpr float kClear = 1.4f;     ///< the capsule is out of the door's trigger this far past [m]
 
 class MansionDoorsTest : public DoorScene {};
 
@@ -35,6 +37,9 @@ TEST_F(MansionDoorsTest, APlayerWalksThroughEveryOrdinaryDoorBothWays) {
             const glm::vec3 at = player->transform().position();
             const float past =
                 -glm::dot(at - frame.position(), frame.forward()) * (side > 0 ? 1.0f : -1.0f);
+            if (past >= kClear && door->isOpen)
+                stuck.push_back(door->gameObject().name() + " from " +
+                                (side > 0 ? "front" : "back") + " stayed open behind the player");
             if (past < kThrough)
                 stuck.push_back(door->gameObject().name() + " from " +
                                 (side > 0 ? "front" : "back") + ", stopped at " +
