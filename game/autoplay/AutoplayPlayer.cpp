@@ -306,7 +306,7 @@ void AutoplayPlayer::Decide() {
         return;
     if (activity_ == Activity::LookingAround && lookAroundLeft_ > 0.0f)
         return;
-    if (sinceLookAround_ >= lookAroundInterval) {
+    if (sinceLookAround_ >= (MonsterHunts() ? huntedLookAroundInterval : lookAroundInterval)) {
         sinceLookAround_ = 0.0f;
         lookAroundLeft_ = 360.0f;
         activity_ = Activity::LookingAround;
@@ -361,9 +361,11 @@ void AutoplayPlayer::Act(float deltaSeconds) {
         case Activity::Hiding: {
             hiddenFor_ += deltaSeconds;
             steering_->Stop();
-            if (memory_.monster)  // watch the way it would come
-                steering_->LookAt(memory_.monster->position + glm::vec3(0, kMonsterEyeHeight, 0),
-                                  deltaSeconds);
+            // It may come round any way: keep turning to watch all of them.
+            const float yaw = glm::radians(steering_->bodyYaw() + 60.0f);
+            const glm::vec3 ahead(std::sin(yaw), 0.0f, std::cos(yaw));
+            steering_->LookAt(at + eyeOffset_ + ahead,
+                              hideTurnRate / steering_->turnRate * deltaSeconds);
             break;
         }
         case Activity::Escaping: {
@@ -475,7 +477,7 @@ void AutoplayPlayer::ChooseHideout() {
     for (std::size_t i = 0; i < memory_.waypoints.size(); ++i) {
         const glm::vec3& spot = memory_.waypoints[i];
         const float fromPlayer = PlanDistance(at, spot);
-        if (fromPlayer > hideoutSearch || fromPlayer < 2.0f)
+        if (fromPlayer > hideoutSearch || fromPlayer < hideoutLeast)
             continue;
         glm::vec3 way = spot - at;
         way.y = 0.0f;
@@ -484,7 +486,7 @@ void AutoplayPlayer::ChooseHideout() {
             glm::dot(way / wayLength, towardsMonster) > 0.3f && std::abs(spot.y - at.y) < 1.5f)
             continue;  // that way lies the monster
         // Far enough is far enough: past that, a near spot out of its sight beats a far one.
-        float score = std::min(PlanDistance(monster, spot), enoughDistance) - 0.5f * fromPlayer;
+        float score = std::min(PlanDistance(monster, spot), enoughDistance) - 0.2f * fromPlayer;
         if (!lookout_.sight().ClearLine(monsterEye, spot + glm::vec3(0, 1.0f, 0), nullptr))
             score += hiddenSpotBonus;
         // Kept best first: the newcomer slides in from the back, the worst falls off.
