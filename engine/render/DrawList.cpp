@@ -16,6 +16,7 @@ void DrawList::Build(const Camera& camera) {
     items_.clear();
     lights_.clear();
     culledByView_ = 0;
+    culledByOcclusion_ = 0;
 
     for (const Light* light : Light::allLights()) {
         if (!light->ShinesInActiveSet() || light->intensity <= 0.0f || light->range <= 0.0f)
@@ -25,10 +26,16 @@ void DrawList::Build(const Camera& camera) {
     }
 
     const glm::mat4 view = camera.worldToCameraMatrix();
-    const Frustum frustum(camera.projectionMatrix() * view);
+    const glm::mat4 viewProjection = camera.projectionMatrix() * view;
+    const Frustum frustum(viewProjection);
     Shader* replacement = camera.replacementShader();
     const std::string& tag = camera.replacementTag();
 
+    candidates_.clear();
+    const glm::vec3 eyePosition = camera.transform().position();
+    const glm::vec3 backwards = -camera.transform().forward();
+    occlusion_.Reset(viewProjection, camera.orthographic ? glm::vec4(backwards, 0.0f)
+                                                         : glm::vec4(eyePosition, 1.0f));
     for (const MeshRenderer* renderer : MeshRenderer::allRenderers()) {
         if (!renderer->mesh || renderer->sharedMaterials.empty())
             continue;
@@ -40,37 +47,16 @@ void DrawList::Build(const Camera& camera) {
             ++culledByView_;
             continue;
         }
-        const float viewDepth = (view * glm::vec4(bounds.center, 1.0f)).z;
-        DrawItem base;
-        base.renderer = renderer;
-        base.mesh = renderer->mesh.get();
-        base.model = model;
-        base.viewDepth = viewDepth;
-        SelectLights(base, bounds.center, bounds.extents);
-
-        const std::size_t parts = renderer->mesh->subMeshCount();
-        const std::size_t slots = std::max(parts, renderer->sharedMaterials.size());
-        for (std::size_t slot = 0; slot < slots; ++slot) {
-            const Material* material =
-                renderer->sharedMaterials[std::min(slot, renderer->sharedMaterials.size() - 1)]
-                    .get();
-            if (!material)
-                continue;
-            const SubShader* sub =
-                replacement ? replacement->FindSubShader(tag, material->shader().GetTag(tag))
-                            : material->shader().FindSubShader({}, {});
-            if (!sub)
-                continue;
-            DrawItem item = base;
-            item.part = renderer->mesh->GetSubMesh(slot);
-            item.material = material;
-            item.queue = material->renderQueue();
-            for (std::size_t p = 0; p < sub->passes.size(); ++p) {
-                item.pass = &sub->passes[p];
-                item.passIndex = static_cast<int>(p);
-                items_.push_back(item);
-            }
+        candidates_.push_back({renderer, model, bounds});
+        if (occlusionCulling && IsOccluder(*renderer, replacement, tag))
+            occlusion_.AddBox(model);
+    }
+    for (const Candidate& candidate : candidates_) {
+        if (occlusion_.Hides(candidate.bounds)) {
+            ++culledByOcclusion_;
+            continue;
         }
+        AddItems(candidate, view, replacement, tag);
     }
 
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -83,6 +69,63 @@ void DrawList::Build(const Camera& camera) {
             return a.renderer < b.renderer;
         return a.passIndex < b.passIndex;
     });
+}
+
+bool DrawList::IsOccluder(const MeshRenderer& renderer, const Shader* replacement,
+                          const std::string& tag) {
+    if (renderer.mesh != Mesh::SharedPrimitive(PrimitiveType::Cube))
+        return false;
+    for (const auto& material : renderer.sharedMaterials) {
+        if (!material)
+            return false;
+        const SubShader* sub = replacement
+                                   ? replacement->FindSubShader(tag, material->shader().GetTag(tag))
+                                   : material->shader().FindSubShader({}, {});
+        if (!sub)
+            return false;
+        const bool solid = std::any_of(sub->passes.begin(), sub->passes.end(), [](auto& pass) {
+            return pass.blend == BlendMode::Opaque && pass.depthWrite &&
+                   pass.cull != CullMode::Front && pass.model != ShadingModel::Outline;
+        });
+        if (!solid)
+            return false;
+    }
+    return true;
+}
+
+void DrawList::AddItems(const Candidate& candidate, const glm::mat4& view, Shader* replacement,
+                        const std::string& tag) {
+    const MeshRenderer* renderer = candidate.renderer;
+    const Bounds& bounds = candidate.bounds;
+    DrawItem base;
+    base.renderer = renderer;
+    base.mesh = renderer->mesh.get();
+    base.model = candidate.model;
+    base.viewDepth = (view * glm::vec4(bounds.center, 1.0f)).z;
+    SelectLights(base, bounds.center, bounds.extents);
+
+    const std::size_t parts = renderer->mesh->subMeshCount();
+    const std::size_t slots = std::max(parts, renderer->sharedMaterials.size());
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        const Material* material =
+            renderer->sharedMaterials[std::min(slot, renderer->sharedMaterials.size() - 1)].get();
+        if (!material)
+            continue;
+        const SubShader* sub = replacement
+                                   ? replacement->FindSubShader(tag, material->shader().GetTag(tag))
+                                   : material->shader().FindSubShader({}, {});
+        if (!sub)
+            continue;
+        DrawItem item = base;
+        item.part = renderer->mesh->GetSubMesh(slot);
+        item.material = material;
+        item.queue = material->renderQueue();
+        for (std::size_t p = 0; p < sub->passes.size(); ++p) {
+            item.pass = &sub->passes[p];
+            item.passIndex = static_cast<int>(p);
+            items_.push_back(item);
+        }
+    }
 }
 
 void DrawList::SelectLights(DrawItem& item, const glm::vec3& center,

@@ -46,6 +46,8 @@ public:
         screenPasses_.push_back(std::move(pass));
     }
     const FrameStats& lastFrame() const { return stats_; }
+    // Off sends every object in view to the GPU, hidden or not (for comparing).
+    void SetOcclusionCulling(bool on) { drawList_.occlusionCulling = on; }
 
 private:
     struct PipelineState {

@@ -60,10 +60,11 @@ TEST_F(DrawListTest, SkipsWhatCannotBeSeen) {
 }
 
 TEST_F(DrawListTest, OpaqueNearToFarThenBlendedFarToNear) {
-    Prop("GlassNear", {0, 0, 3}, "Transparent/Diffuse");
-    Prop("WallFar", {0, 0, 20});
-    Prop("GlassFar", {0, 0, 15}, "Transparent/Diffuse");
-    Prop("WallNear", {0, 0, 4});
+    // Side by side, so that none hides another.
+    Prop("GlassNear", {-1.5f, 0, 3}, "Transparent/Diffuse");
+    Prop("WallFar", {-3, 0, 20});
+    Prop("GlassFar", {3, 0, 15}, "Transparent/Diffuse");
+    Prop("WallNear", {1.5f, 0, 4});
     list_.Build(*camera_);
     EXPECT_EQ(DrawnNames(list_),
               (std::vector<std::string>{"WallNear", "WallFar", "GlassFar", "GlassNear"}));
@@ -85,10 +86,11 @@ TEST_F(DrawListTest, ReplacementShaderIsMatchedPerObjectByRenderType) {
     odd.name = "Test/Odd";
     odd.subShaders = {engine::SubShader{{{"RenderType", "Sky"}}, {engine::ShaderPass{}}}};
     engine::Shader::Register(odd);
-    Prop("Wall", {0, 0, 5}, "Standard");
-    Prop("Bag", {0, 0, 6}, "Custom/Collectible");
-    Prop("Charlie", {0, 0, 7}, "Custom/Charlie");
-    Prop("Sky", {0, 0, 8}, "Test/Odd");
+    // Each a little higher than the last, so that none hides another.
+    Prop("Wall", {0, -1.5f, 5}, "Standard");
+    Prop("Bag", {0, -0.3f, 6}, "Custom/Collectible");
+    Prop("Charlie", {0, 1, 7}, "Custom/Charlie");
+    Prop("Sky", {0, 2.5f, 8}, "Test/Odd");
     engine::Shader* vision = engine::Shader::Find("Custom/EnemyVision");
     ASSERT_NE(vision, nullptr);
 
@@ -146,6 +148,98 @@ TEST_F(DrawListTest, EachObjectGetsTheStrongestLampsWithinReach) {
         const float distance = list_.lights()[item.lights[i]].position.z - 5.0f;
         EXPECT_LT(distance, 4.0f) << "slot " << i;
     }
+}
+
+class OcclusionTest : public DrawListTest {
+protected:
+    MeshRenderer& Box(const std::string& name, glm::vec3 position, glm::vec3 size,
+                      const std::string& shader = "Standard", int layer = 0) {
+        auto& box = Prop(name, position, shader, layer);
+        box.transform().SetLocalScale(size);
+        return box;
+    }
+    std::vector<std::string> Drawn() {
+        list_.Build(*camera_);
+        auto names = DrawnNames(list_);
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        return names;
+    }
+};
+
+// A wall 6 m wide 5 m ahead: at 10 m it covers 12 m of the view.
+TEST_F(OcclusionTest, AWallHidesOnlyWhatIsWhollyBehindIt) {
+    Box("Wall", {0, 0, 5}, {6, 4, 0.2f});
+    Prop("Behind", {0, 0, 10});
+    Prop("PeekingPastTheEdge", {6.3f, 0, 10});  // straddles the wall's edge as seen
+    Prop("Beside", {8, 0, 10});
+    Prop("InFront", {0, 0, 3});
+    EXPECT_EQ(Drawn(),
+              (std::vector<std::string>{"Beside", "InFront", "PeekingPastTheEdge", "Wall"}));
+    EXPECT_EQ(list_.culledByOcclusion(), 1u);
+
+    list_.occlusionCulling = false;
+    EXPECT_EQ(Drawn().size(), 5u);
+    EXPECT_EQ(list_.culledByOcclusion(), 0u);
+}
+
+TEST_F(OcclusionTest, OnlyOpaqueCubesTheCameraDrawsHide) {
+    struct Case {
+        const char* what;
+        const char* shader;
+        int layer;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque wall", "Standard", 0, true},
+        {"unlit wall", "Unlit/Color", 0, true},
+        {"highlighted wardrobe", "Custom/DiffuseHighlight", 0, true},
+        {"glass", "Transparent/Diffuse", 0, false},
+        {"Charlie", "Custom/Charlie", 0, false},
+        {"a layer the camera leaves out", "Standard", 5, false},
+    };
+    camera_->cullingMask = ~(1u << 5);
+    Prop("Behind", {0, 0, 10});
+    for (const Case& c : cases) {
+        auto& wall = Box("Wall", {0, 0, 5}, {6, 4, 0.2f}, c.shader, c.layer);
+        const auto drawn = Drawn();
+        const bool hidden = std::find(drawn.begin(), drawn.end(), "Behind") == drawn.end();
+        EXPECT_EQ(hidden, c.hides) << c.what;
+        wall.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(OcclusionTest, ASphereHidesNothingAndACubeMeshOfItsOwnIsLeftAlone) {
+    auto& ball = Prop("Ball", {0, 0, 5});
+    ball.mesh = engine::Mesh::SharedPrimitive(engine::PrimitiveType::Sphere);
+    ball.transform().SetLocalScale(glm::vec3(6.0f));
+    auto& crate = Prop("Crate", {0, 0, 15});
+    crate.mesh = engine::Mesh::CreateCube();  // not known to be a plain solid box
+    crate.transform().SetLocalScale({8, 8, 0.2f});
+    Prop("Behind", {0, 0, 30});
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Ball", "Behind", "Crate"}));
+}
+
+TEST_F(OcclusionTest, TheFloorUnderTheCameraHidesTheStoreyBelow) {
+    camera_->transform().SetEulerAngles({30, 0, 0});  // looking down the corridor
+    Box("Floor", {0, -1, 5}, {20, 0.2f, 20});         // runs behind the camera
+    Prop("Cellar", {0, -3, 5});
+    Prop("Table", {0, -0.4f, 4});
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Floor", "Table"}));
+}
+
+TEST_F(OcclusionTest, FromInsideABoxNothingIsHidden) {
+    Box("Room", {0, 0, 0}, {10, 4, 10});  // drawn with back faces culled: its walls vanish
+    Prop("Chair", {0, 0, 3});
+    Prop("Outside", {4, 0, 20});  // clear of the chair
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Chair", "Outside", "Room"}));
+}
+
+TEST_F(OcclusionTest, AWallTurnedAwayStillHidesWithItsOtherFaces) {
+    auto& door = Box("Door", {0, 0, 5}, {6, 4, 0.2f});
+    door.transform().SetEulerAngles({0, 30, 0});
+    Prop("Behind", {0, 0, 12});
+    EXPECT_EQ(Drawn(), std::vector<std::string>{"Door"});
 }
 
 }  // namespace
