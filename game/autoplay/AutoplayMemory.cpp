@@ -43,6 +43,13 @@ int AutoplayMemory::UnvisitedCount() const {
     return static_cast<int>(std::count(visited.begin(), visited.end(), false));
 }
 
+void AutoplayMemory::ForgetFailedTaps() {
+    for (std::vector<Thing>* things : {&bags, &eyes, &furniture}) {
+        for (Thing& thing : *things)
+            thing.tapsTried = 0;
+    }
+}
+
 void AutoplayMemory::ForgetVisits() {
     std::fill(visited.begin(), visited.end(), false);
 }

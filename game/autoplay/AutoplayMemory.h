@@ -44,7 +44,8 @@ public:
     // The nearest piece of furniture seen and not yet searched, or null.
     Thing* NearestUnsearched(const glm::vec3& from, float withinDistance, int maxTaps);
     int UnvisitedCount() const;
-    void ForgetVisits();  // look everywhere again
+    void ForgetVisits();      // look everywhere again
+    void ForgetFailedTaps();  // try again what it gave up on
 };
 
 }  // namespace game

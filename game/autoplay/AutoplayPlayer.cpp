@@ -328,14 +328,14 @@ void AutoplayPlayer::Decide() {
     if (wanted && NearRecentMonster(wanted->position))
         wanted = nullptr;  // later, once it has moved on
     if (wanted) {
-        if (wanted != target_ || activity_ != Activity::Collecting)
+        if (wanted != target_)  // a glance round or a scare keeps the time spent on it
             goalTime_ = 0.0f;
         target_ = wanted;
         activity_ = Activity::Collecting;
         return;
     }
     if (AutoplayMemory::Thing* piece = FurnitureToSearch(at)) {
-        if (piece != target_ || activity_ != Activity::Searching)
+        if (piece != target_)
             goalTime_ = 0.0f;
         target_ = piece;
         activity_ = Activity::Searching;
@@ -428,8 +428,11 @@ glm::vec3 AutoplayPlayer::NextExplorationGoal() {
     goalTime_ = 0.0f;
     if (memory_.waypoints.empty())
         return transform().position();
-    if (memory_.UnvisitedCount() == 0)
-        memory_.ForgetVisits();  // a bag can hide anywhere: look again
+    if (memory_.UnvisitedCount() == 0) {
+        // A bag can hide anywhere: look again, and try again what was out of reach then.
+        memory_.ForgetVisits();
+        memory_.ForgetFailedTaps();
+    }
     const glm::vec3 at = transform().position();
     int best = -1;
     float bestDistance = 0.0f;
