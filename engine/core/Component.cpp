@@ -75,6 +75,8 @@ void Component::RunEnable() {
     if (enabledState_ || destroyed_)
         return;
     enabledState_ = true;
+    if (awoken_ && Runtime::Exists())
+        Runtime::Current().NoteReadiness(*this);
     OnEnable();
     if (!started_)
         Runtime::Current().QueueStart(*this);
@@ -84,6 +86,8 @@ void Component::RunDisable() {
     if (!enabledState_)
         return;
     enabledState_ = false;
+    if (awoken_ && Runtime::Exists())
+        Runtime::Current().NoteReadiness(*this);
     OnDisable();
 }
 

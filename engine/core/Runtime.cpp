@@ -27,6 +27,8 @@ Runtime::Runtime(RuntimeSettings settings) : settings_(settings) {
     updateList_.reserve(1024);
     updaters_.reserve(1024);
     lateUpdaters_.reserve(1024);
+    updaterReady_.reserve(1024);
+    lateUpdaterReady_.reserve(1024);
     startQueue_.reserve(256);
     startBatch_.reserve(256);
 }
@@ -89,12 +91,15 @@ void Runtime::Step(float unscaledDeltaSeconds) {
     // By index and up to the count at the start: components added now begin next frame.
     const std::size_t updaters = updaters_.size();
     for (std::size_t i = 0; i < updaters; ++i) {
+        if (!updaterReady_[i])
+            continue;
         Component* component = updaters_[i];
         if (!component || !component->started_ || !component->enabledState_)
             continue;
         component->Update();
         if (updaters_[i] == component && !component->usesUpdate_) {
             updaters_[i] = nullptr;
+            updaterReady_[i] = false;
             component->updaterIndex_ = UINT32_MAX;
             updateListHoles_ = true;
         }
@@ -102,12 +107,15 @@ void Runtime::Step(float unscaledDeltaSeconds) {
     routines_.ResumeWaiting();
     const std::size_t lateUpdaters = lateUpdaters_.size();
     for (std::size_t i = 0; i < lateUpdaters; ++i) {
+        if (!lateUpdaterReady_[i])
+            continue;
         Component* component = lateUpdaters_[i];
         if (!component || !component->started_ || !component->enabledState_)
             continue;
         component->LateUpdate();
         if (lateUpdaters_[i] == component && !component->usesLateUpdate_) {
             lateUpdaters_[i] = nullptr;
+            lateUpdaterReady_[i] = false;
             component->lateUpdaterIndex_ = UINT32_MAX;
             updateListHoles_ = true;
         }
@@ -126,10 +134,13 @@ void Runtime::Step(float unscaledDeltaSeconds) {
 void Runtime::Register(Component& component) {
     component.updateIndex_ = static_cast<std::uint32_t>(updateList_.size());
     updateList_.push_back(&component);
+    const bool ready = component.started_ && component.enabledState_;
     component.updaterIndex_ = static_cast<std::uint32_t>(updaters_.size());
     updaters_.push_back(&component);
+    updaterReady_.push_back(ready);
     component.lateUpdaterIndex_ = static_cast<std::uint32_t>(lateUpdaters_.size());
     lateUpdaters_.push_back(&component);
+    lateUpdaterReady_.push_back(ready);
     ++liveComponents_;
 }
 
@@ -147,6 +158,7 @@ void Runtime::RunStarts() {
         if (component->started_ || !component->enabledState_ || component->destroyPending_)
             continue;
         component->started_ = true;
+        NoteReadiness(*component);
         component->Start();
     }
     startBatch_.clear();
@@ -248,13 +260,23 @@ void Runtime::DestroyObjectNow(GameObject& object) {
         scene->Remove(object);  // the object is deleted here
 }
 
+void Runtime::NoteReadiness(Component& component) {
+    const bool ready = component.started_ && component.enabledState_;
+    if (component.updaterIndex_ != UINT32_MAX)
+        updaterReady_[component.updaterIndex_] = ready;
+    if (component.lateUpdaterIndex_ != UINT32_MAX)
+        lateUpdaterReady_[component.lateUpdaterIndex_] = ready;
+}
+
 void Runtime::Unlist(Component& component) {
     if (component.updaterIndex_ != UINT32_MAX) {
         updaters_[component.updaterIndex_] = nullptr;
+        updaterReady_[component.updaterIndex_] = false;
         component.updaterIndex_ = UINT32_MAX;
     }
     if (component.lateUpdaterIndex_ != UINT32_MAX) {
         lateUpdaters_[component.lateUpdaterIndex_] = nullptr;
+        lateUpdaterReady_[component.lateUpdaterIndex_] = false;
         component.lateUpdaterIndex_ = UINT32_MAX;
     }
     if (component.updateIndex_ != UINT32_MAX) {
@@ -279,14 +301,30 @@ void CloseGaps(std::vector<Component*>& list, std::uint32_t Component::*place) {
     list.resize(write);
 }
 
+// The same for a list with its readiness flags alongside.
+void CloseGaps(std::vector<Component*>& list, std::vector<std::uint8_t>& ready,
+               std::uint32_t Component::*place) {
+    std::size_t write = 0;
+    for (std::size_t read = 0; read < list.size(); ++read) {
+        Component* component = list[read];
+        if (!component)
+            continue;
+        component->*place = static_cast<std::uint32_t>(write);
+        ready[write] = ready[read];
+        list[write++] = component;
+    }
+    list.resize(write);
+    ready.resize(write);
+}
+
 }  // namespace
 
 void Runtime::CompactUpdateList() {
     if (!updateListHoles_)
         return;
     CloseGaps(updateList_, &Component::updateIndex_);
-    CloseGaps(updaters_, &Component::updaterIndex_);
-    CloseGaps(lateUpdaters_, &Component::lateUpdaterIndex_);
+    CloseGaps(updaters_, updaterReady_, &Component::updaterIndex_);
+    CloseGaps(lateUpdaters_, lateUpdaterReady_, &Component::lateUpdaterIndex_);
     updateListHoles_ = false;
 }
 

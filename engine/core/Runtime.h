@@ -80,6 +80,8 @@ private:
     friend class SceneManager;
 
     void Register(Component& component);
+    // The component started, or was enabled or disabled.
+    void NoteReadiness(Component& component);
     void QueueStart(Component& component);
     void QueueDestroy(GameObject& object, float delaySeconds);
     void QueueDestroy(Component& component);
@@ -105,6 +107,10 @@ private:
     // hook turns out to be the empty default drops out.
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
+    // Alongside each: whether that component has started and is enabled, so the frame skips the
+    // many sleeping ones (inactive furniture, hidden screens) without touching them.
+    std::vector<std::uint8_t> updaterReady_;
+    std::vector<std::uint8_t> lateUpdaterReady_;
     bool updateListHoles_ = false;
     std::size_t liveComponents_ = 0;
     std::vector<Component*> startQueue_;

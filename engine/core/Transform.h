@@ -25,15 +25,24 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
+    // Setting the value a transform already has changes nothing, so it is not stamped: a
+    // player standing still does not make physics mirror the same pose every frame.
     void SetLocalPosition(const glm::vec3& value) {
+        if (value == localPosition_)
+            return;
         localPosition_ = value;
         MarkChanged();
     }
     void SetLocalRotation(const glm::quat& value) {
-        localRotation_ = glm::normalize(value);
+        const glm::quat normalized = glm::normalize(value);
+        if (normalized == localRotation_)
+            return;
+        localRotation_ = normalized;
         MarkChanged();
     }
     void SetLocalScale(const glm::vec3& value) {
+        if (value == localScale_)
+            return;
         localScale_ = value;
         MarkChanged();
     }
