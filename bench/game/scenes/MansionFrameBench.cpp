@@ -52,6 +52,7 @@ void BM_MansionFrameOnLlvmpipe(benchmark::State& state) {
             runtime.StepFixed();
         state.counters["drawCalls"] = renderer.lastFrame().drawCalls;
         state.counters["triangles"] = static_cast<double>(renderer.lastFrame().triangles);
+        state.counters["hiddenObjects"] = renderer.lastFrame().hiddenObjects;
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                    benchmark::Counter::kIsRate);
         state.SetLabel(made.context->rendererName());

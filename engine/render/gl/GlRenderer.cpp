@@ -109,6 +109,7 @@ void GlRenderer::RenderCamera(const Camera& camera) {
     }
 
     drawList_.Build(camera);
+    stats_.hiddenObjects += static_cast<int>(drawList_.culledByOcclusion());
     SetDepthTest(true);
     for (const DrawItem& item : drawList_.items())
         Draw(item, camera);

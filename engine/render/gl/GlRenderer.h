@@ -27,6 +27,7 @@ struct FrameStats {
     int cameras = 0;
     int drawCalls = 0;
     std::int64_t triangles = 0;
+    int hiddenObjects = 0;  ///< in view but behind walls, so not drawn
 };
 
 // Draws every enabled camera, lowest depth first, each into its render texture or its part of
