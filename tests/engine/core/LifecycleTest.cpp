@@ -299,3 +299,40 @@ TEST_F(LifecycleTest, FrameHooksReachOnlyTheirOverridersInCreationOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The update lists close the gaps left by destroyed components at the end of a frame; whether
+// each remaining component is awake to updates must move with it.
+TEST_F(LifecycleTest, UpdatesFollowEachComponentThroughDestructionsAndReenabling) {
+    Recorder* first = nullptr;
+    Recorder* sleeper = nullptr;
+    Recorder* last = nullptr;
+    LoadScene([&](Scene&) {
+        first = &GameObject::Create("First").AddComponent<Recorder>(journal, "first");
+        GameObject& sleeping = GameObject::Create("Sleeper");
+        sleeper = &sleeping.AddComponent<Recorder>(journal, "sleeper");
+        sleeper->SetEnabled(false);
+        last = &GameObject::Create("Last").AddComponent<Recorder>(journal, "last");
+    });
+    runtime.StepFrames(2);
+    ASSERT_EQ(last->updates, 2);
+    ASSERT_EQ(sleeper->updates, 0);
+
+    GameObject::Destroy(&first->gameObject());
+    runtime.StepFrames(2);  // the lists are compacted after the first of these
+    EXPECT_EQ(last->updates, 4);
+    EXPECT_EQ(sleeper->updates, 0);
+
+    sleeper->SetEnabled(true);
+    runtime.StepFrames(2);
+    EXPECT_EQ(sleeper->updates, 2);
+    EXPECT_EQ(last->updates, 6);
+
+    last->SetEnabled(false);
+    runtime.StepFrames(1);
+    EXPECT_EQ(last->updates, 6);
+    EXPECT_EQ(sleeper->updates, 3);
+}
+
+}  // namespace

@@ -73,3 +73,37 @@ TEST(MathTest, AngleAndMoveTowards) {
 }
 
 }  // namespace
+
+namespace {
+
+// Physics mirrors only transforms stamped as changed: setting the pose a transform already has
+// must not stamp it, and every real change must.
+TEST(TransformTest, OnlyARealChangeIsStampedAsAMove) {
+    engine::Runtime runtime;
+    runtime.scenes().Register({"Test", [](engine::Scene&) {}});
+    runtime.scenes().LoadSceneNow("Test");
+    GameObject& parent = GameObject::Create("Parent");
+    parent.transform().SetPosition({1.0f, 2.0f, 3.0f});
+    GameObject& child = GameObject::Create("Child", &parent);
+    engine::Transform& transform = child.transform();
+    transform.SetPosition({4.0f, 5.0f, 6.0f});
+    transform.SetRotation(glm::angleAxis(0.5f, glm::vec3(0.0f, 1.0f, 0.0f)));
+
+    const std::uint64_t stamp = transform.changeStamp();
+    transform.SetPosition(transform.position());
+    transform.SetLocalPosition(transform.localPosition());
+    transform.SetLocalRotation(transform.localRotation());
+    transform.SetLocalScale(transform.localScale());
+    EXPECT_EQ(transform.changeStamp(), stamp);
+
+    transform.SetLocalPosition(transform.localPosition() + glm::vec3(0.0f, 0.001f, 0.0f));
+    EXPECT_GT(transform.changeStamp(), stamp);
+    const std::uint64_t moved = transform.changeStamp();
+    transform.SetLocalRotation(glm::angleAxis(0.6f, glm::vec3(0.0f, 1.0f, 0.0f)));
+    EXPECT_GT(transform.changeStamp(), moved);
+    const std::uint64_t turned = transform.changeStamp();
+    transform.SetLocalScale({2.0f, 1.0f, 1.0f});
+    EXPECT_GT(transform.changeStamp(), turned);
+}
+
+}  // namespace
