@@ -53,8 +53,8 @@ public:
     float hideWait = 10.0f;             ///< keep still this long at a hideout [s]
     float hideTurnRate = 120.0f;        ///< turns round this fast while hiding [degrees/s]
     float hideoutSearch = 24.0f;        ///< hideouts considered within this distance [m]
-    // It walks to where the player is as it loses sight: a hideout just past the door is found.
-    float hideoutLeast = 6.0f;        ///< hideouts at least this far from the player [m]
+    // It walks to where the player is as it loses sight: a hideout just past a door is found.
+    float hideoutLeast = 9.0f;        ///< hideouts at least this far from the player [m]
     float waypointReached = 1.2f;     ///< a waypoint this close is explored [m]
     float goalGiveUp = 45.0f;         ///< a goal not reached in this time is dropped [s]
     float avoidDistance = 8.0f;       ///< keeps this far from where the monster was seen [m]
