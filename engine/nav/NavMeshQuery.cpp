@@ -64,14 +64,15 @@ std::vector<glm::vec3> NavMeshQuery::StraightPath(const glm::vec3& from, const g
     if (corridorSize <= 0)
         return corners;
     // A straight path has at most one corner per portal plus its two ends.
-    std::vector<float> points(static_cast<std::size_t>(corridorSize + 2) * 3);
+    straightPoints_.resize(static_cast<std::size_t>(corridorSize + 2) * 3);
+    const std::vector<float>& points = straightPoints_;
     int count = 0;
     if (dtStatusFailed(query_->findStraightPath(glm::value_ptr(from), glm::value_ptr(to), corridor,
-                                                corridorSize, points.data(), nullptr, nullptr,
-                                                &count, corridorSize + 2)))
+                                                corridorSize, straightPoints_.data(), nullptr,
+                                                nullptr, &count, corridorSize + 2)))
         return corners;
     corners.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
         corners.emplace_back(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]);
     return corners;
 }
@@ -103,7 +104,8 @@ NavMeshPath NavMeshQuery::CalculatePath(const glm::vec3& from, const glm::vec3& 
     const dtPolyRef endPolygon = FindNearestPolygon(to, kEndPointHalfExtents, end);
     if (!startPolygon || !endPolygon)
         return path;
-    std::vector<dtPolyRef> corridor(kMaxPathPolygons);
+    std::vector<dtPolyRef>& corridor = corridor_;
+    corridor.resize(kMaxPathPolygons);
     int corridorSize = 0;
     const dtStatus status =
         query_->findPath(startPolygon, endPolygon, glm::value_ptr(start), glm::value_ptr(end),

@@ -52,7 +52,9 @@ private:
 
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
     std::unique_ptr<dtQueryFilter> filter_;
-    mutable std::vector<float> straightPoints_;  // corner coordinates, reused (main thread only)
+    // Reused by every path asked for, so planning allocates only the corners it returns.
+    mutable std::vector<float> straightPoints_;  // corner coordinates
+    mutable std::vector<dtPolyRef> corridor_;    // polygons from start to goal
 };
 
 }  // namespace engine
