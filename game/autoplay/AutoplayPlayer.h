@@ -25,8 +25,10 @@ namespace game {
 
 // A player that plays a round through the real input: it looks with its own camera, reads the
 // HUD, walks with the stick and the look pad, and taps what it wants like a finger. It takes
-// the bags it finds, runs from the monster when it sees it, and leaves by the exit door once the
-// objective calls for it. It goes on the player object once the level is loaded.
+// the bags it finds, opens the cupboards and drawers it has seen while bags are still missing,
+// runs from the monster when it sees it to a spot out of its sight (through a door, which shuts
+// behind, or up a flight), and leaves by the exit door once the objective calls for it. It goes
+// on the player object once the level is loaded.
 class AutoplayPlayer : public engine::Component {
 public:
     enum class Activity {
