@@ -17,9 +17,10 @@ public:
         engine::Ref<engine::GameObject> object;
         glm::vec3 position{0.0f};  ///< where it was seen [m]
         bool seen = false;
-        bool gone = false;      ///< its spot was seen empty
-        int tapsTried = 0;      ///< taps that did not take it
-        float lastSeen = 0.0f;  ///< round time [s]
+        bool gone = false;       ///< its spot was seen empty
+        int tapsTried = 0;       ///< taps that did not take it
+        float lastSeen = 0.0f;   ///< round time [s]
+        bool noHideout = false;  ///< a cupboard it could not get into or shut
     };
     struct Sighting {
         glm::vec3 position{0.0f};  ///< [m]

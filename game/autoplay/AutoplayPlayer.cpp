@@ -15,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/autoplay/AutoplayWaypoints.h"
+#include "game/house/furniture/Cupboard.h"
+#include "game/levels/PlayerRig.h"
 
 namespace game {
 namespace {
@@ -29,6 +31,9 @@ constexpr float kOpenedShift = 0.2f;  ///< a front moved this far from where it 
 constexpr float kMonsterEyeHeight = 1.2f;  ///< a monster looks from about this high [m]
 constexpr float kStoreyWeight = 3.0f;      ///< a metre of height counts as this many of floor
 constexpr float kPassingDistance = 3.0f;  ///< a flight closer to the monster than this meets it [m]
+constexpr float kLeastTimingGap = 0.2f;   ///< sightings closer in time tell no pace [s]
+constexpr float kMostTimingGap = 1.0f;    ///< nor sightings farther apart: it may have turned [s]
+constexpr float kFastestBelievable = 10.0f;  ///< a faster jump is a warp, not a run [m/s]
 
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
@@ -61,6 +66,8 @@ std::string_view AutoplayPlayer::ToString(Activity activity) {
             return "fleeing";
         case Activity::Hiding:
             return "hiding";
+        case Activity::HidingInCupboard:
+            return "hiding in a cupboard";
         case Activity::LookingAround:
             return "looking around";
         case Activity::Waiting:
@@ -123,7 +130,9 @@ void AutoplayPlayer::Update() {
     sinceLook_ += dt;
     if (sinceLook_ >= lookInterval) {
         sinceLook_ = 0.0f;
+        const std::optional<AutoplayMemory::Sighting> before = memory_.monster;
         lookout_.Look(*camera, memory_, roundTime_);
+        TimeMonster(before);
     }
     if (settle_ > 0.0f) {
         settle_ -= dt;
@@ -173,6 +182,22 @@ void AutoplayPlayer::NoticeViewChange(bool ours) {
             ++stats->eyesUsed;
         eyeRequested_ = false;
     }
+}
+
+// Two sightings close together show how fast it moves; the fastest seen is what it can do.
+void AutoplayPlayer::TimeMonster(const std::optional<AutoplayMemory::Sighting>& before) {
+    if (!before || !memory_.monster)
+        return;
+    const float apart = memory_.monster->time - before->time;  // [s]
+    if (apart < kLeastTimingGap || apart > kMostTimingGap)
+        return;
+    const float pace = FlatDistance(before->position, memory_.monster->position) / apart;
+    if (pace <= kFastestBelievable)
+        fastestMonsterPace_ = std::max(fastestMonsterPace_, pace);
+}
+
+float AutoplayPlayer::MonsterPace() const {
+    return std::max(monsterPaceGuess, fastestMonsterPace_);
 }
 
 bool AutoplayPlayer::MonsterHunts() const {
@@ -285,6 +310,12 @@ bool AutoplayPlayer::NearRecentMonster(const glm::vec3& point) const {
 
 void AutoplayPlayer::Decide() {
     const glm::vec3 at = transform().position();
+    if (activity_ == Activity::HidingInCupboard) {
+        // Peeking out into the monster: back in, and shut again.
+        if (cupboardStep_ == CupboardStep::Leaving && InDanger() && cupboard_->Holds(at))
+            NextCupboardStep(CupboardStep::Shutting);
+        return;
+    }
     if (InDanger()) {
         const bool newSighting = memory_.monster->time >= roundTime_ - lookInterval * 1.5f;
         if (activity_ != Activity::Fleeing || (newSighting && route_.Arrived(at))) {
@@ -352,7 +383,9 @@ void AutoplayPlayer::Act(float deltaSeconds) {
     sinceLookAround_ += deltaSeconds;
     const glm::vec3 at = transform().position();
     // It has no ears: running costs nothing but time spent in its sight.
-    HoldRun(activity_ == Activity::Fleeing || (runWhileHunted && MonsterHunts()));
+    const bool careful =
+        activity_ == Activity::HidingInCupboard && cupboardStep_ != CupboardStep::Opening;
+    HoldRun(!careful && (activity_ == Activity::Fleeing || (runWhileHunted && MonsterHunts())));
     switch (activity_) {
         case Activity::Fleeing: {
             steering_->WalkTowards(route_.Next(at, deltaSeconds), deltaSeconds);
@@ -368,6 +401,9 @@ void AutoplayPlayer::Act(float deltaSeconds) {
                               hideTurnRate / steering_->turnRate * deltaSeconds);
             break;
         }
+        case Activity::HidingInCupboard:
+            HideInCupboard(deltaSeconds);
+            break;
         case Activity::Escaping: {
             const AutoplayMemory::Thing& door = memory_.exitDoor;
             engine::GameObject* doorObject = door.object.Get();
@@ -471,6 +507,15 @@ void AutoplayPlayer::ChooseHideout() {
     if (monsterFlat > 1e-3f)
         towardsMonster /= monsterFlat;
 
+    CupboardChoice shelter = ChooseCupboard(monster, towardsMonster);
+    auto takeCupboard = [&] {
+        activity_ = Activity::HidingInCupboard;
+        cupboard_ = std::move(shelter.cupboard);
+        cupboardPiece_ = shelter.piece;
+        NextCupboardStep(CupboardStep::Opening);
+        route_.SetGoal(cupboard_->standAt(), 0.0f);
+    };
+
     struct Candidate {
         float score;
         int index;
@@ -504,6 +549,10 @@ void AutoplayPlayer::ChooseHideout() {
         best[slot] = Candidate{score, static_cast<int>(i)};
     }
     for (int i = 0; i < count; ++i) {
+        if (shelter.piece && shelter.score >= best[i].score) {
+            takeCupboard();
+            return;
+        }
         const glm::vec3& spot = memory_.waypoints[best[i].index];
         const engine::NavMeshPath path = engine::NavMesh::CalculatePath(at, spot);
         if (path.status != engine::NavMeshPathStatus::Complete)
@@ -515,6 +564,10 @@ void AutoplayPlayer::ChooseHideout() {
             route_.SetGoal(spot, 0.0f);
             return;
         }
+    }
+    if (shelter.piece) {
+        takeCupboard();
+        return;
     }
     // Nowhere better: straight away from it.
     route_.SetGoal(OnNavMesh(at - towardsMonster * 6.0f, 3.0f), 0.0f);
@@ -544,21 +597,29 @@ void AutoplayPlayer::Search(AutoplayMemory::Thing& piece, float deltaSeconds) {
         piece.tapsTried = tapsPerThing;  // out of reach: leave it
 }
 
-bool AutoplayPlayer::ApproachAndTap(const glm::vec3& standAt, const glm::vec3& aimAt,
-                                    const engine::GameObject* target, float deltaSeconds) {
+AutoplayPlayer::TapResult AutoplayPlayer::TapFromHere(const glm::vec3& aimAt,
+                                                      const engine::GameObject* target,
+                                                      float deltaSeconds) {
     engine::Camera& camera = *camera_.Get();
     const glm::vec3 eye = camera.transform().position();
+    if (glm::distance(eye, aimAt) > tapReach || !lookout_.sight().ClearLine(eye, aimAt, target))
+        return TapResult::OutOfReach;
+    steering_->Stop();
+    if (steering_->LookAt(aimAt, deltaSeconds) > tapAim)
+        return TapResult::Aiming;
+    const glm::vec3 screen = camera.WorldToScreenPoint(aimAt);
+    if (screen.z <= 0.0f)
+        return TapResult::Aiming;
+    Tap(screen);
+    return TapResult::Tapped;
+}
+
+bool AutoplayPlayer::ApproachAndTap(const glm::vec3& standAt, const glm::vec3& aimAt,
+                                    const engine::GameObject* target, float deltaSeconds) {
+    const TapResult tap = TapFromHere(aimAt, target, deltaSeconds);
+    if (tap != TapResult::OutOfReach)
+        return tap == TapResult::Tapped;
     const glm::vec3 at = transform().position();
-    if (glm::distance(eye, aimAt) <= tapReach && lookout_.sight().ClearLine(eye, aimAt, target)) {
-        steering_->Stop();
-        if (steering_->LookAt(aimAt, deltaSeconds) > tapAim)
-            return false;
-        const glm::vec3 screen = camera.WorldToScreenPoint(aimAt);
-        if (screen.z <= 0.0f)
-            return false;
-        Tap(screen);
-        return true;
-    }
     GoTo(standAt);
     if (route_.Arrived(at))  // still out of reach: close in on it
         steering_->WalkTowards(aimAt, deltaSeconds, 0.5f);
@@ -577,6 +638,178 @@ void AutoplayPlayer::HoldRun(bool held) {
         return;
     runHeld_ = held;
     engine::Input::QueueKey(engine::Key::LeftShift, held);
+}
+
+// A remembered cupboard beats running when it can be got into and shut before the monster is
+// near: once shut, it cannot see in however near it comes, so it counts as far enough.
+AutoplayPlayer::CupboardChoice AutoplayPlayer::ChooseCupboard(const glm::vec3& monster,
+                                                              const glm::vec3& towardsMonster) {
+    CupboardChoice choice;
+    const glm::vec3 at = transform().position();
+    for (AutoplayMemory::Thing& piece : memory_.furniture) {
+        engine::GameObject* door = piece.object.Get();
+        if (!piece.seen || piece.noHideout || !door || !door->activeInHierarchy() ||
+            !door->GetComponent<Cupboard>())
+            continue;
+        const float straight = PlanDistance(at, piece.position);
+        if (straight > hideoutSearch)
+            continue;
+        const float fromMonster = PlanDistance(monster, piece.position);
+        const float monsterTime = (fromMonster - monsterReach) / MonsterPace();  // [s]
+        if (straight / runSpeed + cupboardShutTime >= monsterTime)
+            continue;  // not even the straight way is quick enough
+        glm::vec3 way = piece.position - at;
+        way.y = 0.0f;
+        if (glm::length(way) > 1.0f && glm::dot(glm::normalize(way), towardsMonster) > 0.3f &&
+            std::abs(piece.position.y - at.y) < 1.5f && fromMonster < straight + monsterReach)
+            continue;  // it stands by the monster
+        std::optional<AutoplayCupboard> cupboard =
+            AutoplayCupboard::Measure(piece, lookout_.sight(), PlayerRig::kBodyRadius);
+        if (!cupboard) {
+            piece.noHideout = true;  // too small for the body, or nowhere to stand before it
+            continue;
+        }
+        const engine::NavMeshPath path = engine::NavMesh::CalculatePath(at, cupboard->standAt());
+        if (path.status != engine::NavMeshPathStatus::Complete)
+            continue;
+        float length = 0.0f;
+        bool passesIt = false;
+        for (std::size_t i = 0; i < path.corners.size(); ++i) {
+            passesIt = passesIt || PlanDistance(path.corners[i], monster) < kPassingDistance;
+            if (i > 0)
+                length += glm::distance(path.corners[i - 1], path.corners[i]);
+        }
+        cupboard->Watch();
+        const float needed =
+            length / runSpeed + cupboardShutTime + (cupboard->Open() ? 0.0f : cupboardOpenTime);
+        if (passesIt || needed >= monsterTime)
+            continue;
+        const float score = enoughDistance - 0.2f * length + hiddenSpotBonus;
+        if (!choice.piece || score > choice.score) {
+            choice.score = score;
+            choice.piece = &piece;
+            choice.cupboard = std::move(cupboard);
+        }
+    }
+    return choice;
+}
+
+void AutoplayPlayer::NextCupboardStep(CupboardStep step) {
+    cupboardStep_ = step;
+    cupboardTime_ = 0.0f;
+    cupboardTaps_ = 0;
+    spdlog::debug("autoplay: t={:.1f} cupboard step {}", roundTime_, static_cast<int>(step));
+}
+
+void AutoplayPlayer::EndCupboard(bool givenUp) {
+    if (givenUp && cupboardPiece_)
+        cupboardPiece_->noHideout = true;
+    spdlog::debug("autoplay: t={:.1f} {} the cupboard", roundTime_,
+                  givenUp ? "gave up on" : "came out of");
+    cupboard_.reset();
+    cupboardPiece_ = nullptr;
+    activity_ = Activity::Exploring;
+    waypointGoal_ = -1;
+    goalTime_ = 0.0f;
+}
+
+// Opens it from in front, steps in, turns and taps the door shut, keeps still, then opens it
+// and steps out. The door is off while it swings: each tap waits for it to come to rest.
+void AutoplayPlayer::HideInCupboard(float deltaSeconds) {
+    AutoplayCupboard& cupboard = *cupboard_;
+    cupboard.Watch();
+    cupboardTime_ += deltaSeconds;
+    const glm::vec3 at = transform().position();
+    engine::GameObject* door = cupboard.door();
+    if (!door || !door->activeInHierarchy()) {
+        EndCupboard(true);
+        return;
+    }
+    const bool resting = cupboard.Still();
+    switch (cupboardStep_) {
+        case CupboardStep::Opening:
+            if (cupboard.Open() && resting) {
+                if (cupboardPiece_)
+                    cupboardPiece_->gone = true;  // what it held came out as it opened
+                NextCupboardStep(CupboardStep::GettingIn);
+                break;
+            }
+            if (!cupboard.Shut() || !resting) {
+                steering_->Stop();
+                break;
+            }
+            if (ApproachAndTap(cupboard.standAt(), cupboard.DoorAim(), door, deltaSeconds))
+                ++cupboardTaps_;
+            if (cupboardTaps_ > tapsPerThing || !route_.reachable() || route_.Stuck() ||
+                cupboardTime_ > goalGiveUp)
+                EndCupboard(true);
+            break;
+        case CupboardStep::GettingIn: {
+            if (cupboard.Holds(at)) {
+                steering_->Stop();
+                NextCupboardStep(CupboardStep::Shutting);
+                break;
+            }
+            if (cupboardTime_ > cupboardGetInTime) {
+                EndCupboard(true);
+                break;
+            }
+            // Straight in from the front: from the side the body catches on the side board.
+            const float toInside = FlatDistance(at, cupboard.inside());
+            const float standToInside = FlatDistance(cupboard.standAt(), cupboard.inside());
+            if (toInside > standToInside + 0.3f) {
+                GoTo(cupboard.standAt());
+                steering_->WalkTowards(route_.Next(at, deltaSeconds), deltaSeconds);
+            } else {
+                // Slowing down at the spot: there is little room either side of it.
+                steering_->WalkTowards(cupboard.inside(), deltaSeconds,
+                                       std::clamp(2.0f * toInside, 0.2f, 0.8f));
+            }
+            break;
+        }
+        case CupboardStep::Shutting: {
+            if (cupboard.Shut() && resting) {
+                hiddenFor_ = 0.0f;
+                NextCupboardStep(CupboardStep::Staying);
+                break;
+            }
+            if (!cupboard.Open() || !resting) {
+                steering_->Stop();
+                break;
+            }
+            const TapResult tap = TapFromHere(cupboard.DoorAim(), door, deltaSeconds);
+            if (tap == TapResult::Tapped)
+                ++cupboardTaps_;
+            if (tap == TapResult::OutOfReach || cupboardTaps_ > tapsPerThing ||
+                cupboardTime_ > cupboardGetInTime)
+                EndCupboard(true);
+            break;
+        }
+        case CupboardStep::Staying:
+            steering_->Stop();
+            hiddenFor_ += deltaSeconds;
+            if (cupboardTime_ >= cupboardStay)
+                NextCupboardStep(CupboardStep::Leaving);
+            break;
+        case CupboardStep::Leaving:
+            if (cupboard.Open() && resting) {
+                if (FlatDistance(at, cupboard.standAt()) <= route_.arrivalDistance ||
+                    cupboardTime_ > goalGiveUp)
+                    EndCupboard(false);
+                else
+                    steering_->WalkTowards(cupboard.standAt(), deltaSeconds, 0.6f);
+                break;
+            }
+            if (!cupboard.Shut() || !resting) {
+                steering_->Stop();
+                break;
+            }
+            if (TapFromHere(cupboard.DoorAim(), door, deltaSeconds) == TapResult::Tapped)
+                ++cupboardTaps_;
+            if (cupboardTaps_ > tapsPerThing)
+                EndCupboard(false);  // it will not open: carry on from here
+            break;
+    }
 }
 
 }  // namespace game

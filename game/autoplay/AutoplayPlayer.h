@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/autoplay/AutoplayCupboard.h"
 #include "game/autoplay/AutoplayLookout.h"
 #include "game/autoplay/AutoplayMemory.h"
 #include "game/autoplay/AutoplayObjective.h"
@@ -27,8 +28,9 @@ namespace game {
 // HUD, walks with the stick and the look pad, and taps what it wants like a finger. It takes
 // the bags it finds, opens the cupboards and drawers it has seen while bags are still missing,
 // runs from the monster when it sees it to a spot out of its sight (through a door, which shuts
-// behind, or up a flight), and leaves by the exit door once the objective calls for it. It goes
-// on the player object once the level is loaded.
+// behind, or up a flight) or into a cupboard it can shut before the monster is there, and leaves
+// by the exit door once the objective calls for it. It goes on the player object once the level
+// is loaded.
 class AutoplayPlayer : public engine::Component {
 public:
     enum class Activity {
@@ -38,9 +40,13 @@ public:
         Escaping,
         Fleeing,
         Hiding,
+        HidingInCupboard,
         LookingAround,
         Waiting
     };
+
+    // Hiding in a cupboard, in order.
+    enum class CupboardStep { Opening, GettingIn, Shutting, Staying, Leaving };
 
     // tuning
     float lookInterval = 4.0f / 60.0f;  ///< how often the surroundings are taken in [s]
@@ -70,6 +76,14 @@ public:
     float enoughDistance = 14.0f;  ///< a hideout this far from the monster is far enough [m]
     float hiddenSpotBonus =
         30.0f;  ///< a hideout out of the monster's sight counts this much nearer [m]
+    // A cupboard is a hideout only when it can be shut before the monster is near enough to see in.
+    float runSpeed = 4.5f;           ///< its own running pace [m/s]
+    float monsterPaceGuess = 1.5f;   ///< its pace until it has been seen faster [m/s]
+    float monsterReach = 2.0f;       ///< the monster catches from about this close [m]
+    float cupboardShutTime = 2.0f;   ///< from the front of an open cupboard to shut inside [s]
+    float cupboardOpenTime = 1.2f;   ///< to open a shut one first [s]
+    float cupboardGetInTime = 6.0f;  ///< a step into a cupboard taking longer is given up [s]
+    float cupboardStay = 12.0f;      ///< keeps still in a shut cupboard this long [s]
     bool runWhileHunted = true;      ///< holds Run everywhere once the monster hunts
     int bagsThatWakeTheMonster = 3;  ///< the monster hunts from this many bags on [bags]
 
@@ -82,6 +96,9 @@ public:
     const AutoplayObjective& objective() const { return objective_; }
     float roundTime() const { return roundTime_; }  ///< since this player began [s]
     const AutoplayRoute& route() const { return route_; }
+    CupboardStep cupboardStep() const { return cupboardStep_; }
+    // The cupboard it is hiding in, or null.
+    const AutoplayCupboard* cupboard() const { return cupboard_ ? &*cupboard_ : nullptr; }
 
 protected:
     void Start() override;
@@ -100,6 +117,8 @@ private:
     bool ViewIsOurs(const engine::Camera* camera) const;
     void NoticeViewChange(bool ours);
     bool MonsterHunts() const;
+    void TimeMonster(const std::optional<AutoplayMemory::Sighting>& before);
+    float MonsterPace() const;  ///< how fast the monster is reckoned to close in [m/s]
     bool BagsMissing() const;
     AutoplayMemory::Thing* FurnitureToSearch(const glm::vec3& at);
     void Search(AutoplayMemory::Thing& piece, float deltaSeconds);
@@ -107,11 +126,25 @@ private:
     void RememberWhatTheEyeShows();
     bool TapHudObject(const char* name);
     void ChooseHideout();
+    struct CupboardChoice {
+        float score = 0.0f;
+        AutoplayMemory::Thing* piece = nullptr;
+        std::optional<AutoplayCupboard> cupboard;
+    };
+    // The best remembered cupboard it can get into and shut before the monster arrives.
+    CupboardChoice ChooseCupboard(const glm::vec3& monster, const glm::vec3& towardsMonster);
+    void HideInCupboard(float deltaSeconds);
+    void NextCupboardStep(CupboardStep step);
+    void EndCupboard(bool givenUp);
     glm::vec3 NextExplorationGoal();
     void GoTo(const glm::vec3& goal);
     // Walks to `standAt`, then looks at `aimAt` and taps it; true once a tap was made.
     bool ApproachAndTap(const glm::vec3& standAt, const glm::vec3& aimAt,
                         const engine::GameObject* target, float deltaSeconds);
+    enum class TapResult { Tapped, Aiming, OutOfReach };
+    // Taps `aimAt` from where it stands, once the view is on it.
+    TapResult TapFromHere(const glm::vec3& aimAt, const engine::GameObject* target,
+                          float deltaSeconds);
     void Tap(const glm::vec3& screenPoint);
     void HoldRun(bool held);
     engine::Camera* OwnCamera() const;
@@ -143,11 +176,17 @@ private:
     glm::vec3 eyeOffset_{0.0f};  // camera from the body at rest [m]
     float fieldOfView_ = 60.0f;  // of our view at rest [degrees]
     bool viewWasOurs_ = true;
-    bool dead_ = false;             // the view went to a kill and has not come back
-    bool eyeRequested_ = false;     // the eye button was tapped; the look has not ended
-    float lastEyeTap_ = -1e9f;      // round time [s]
-    float sinceLookAround_ = 0.0f;  // [s]
-    float lookAroundLeft_ = 0.0f;   // [degrees] still to turn
+    bool dead_ = false;                         // the view went to a kill and has not come back
+    bool eyeRequested_ = false;                 // the eye button was tapped; the look has not ended
+    float lastEyeTap_ = -1e9f;                  // round time [s]
+    float sinceLookAround_ = 0.0f;              // [s]
+    float lookAroundLeft_ = 0.0f;               // [degrees] still to turn
+    std::optional<AutoplayCupboard> cupboard_;  // the one it is hiding in
+    AutoplayMemory::Thing* cupboardPiece_ = nullptr;
+    CupboardStep cupboardStep_ = CupboardStep::Opening;
+    float cupboardTime_ = 0.0f;        // [s] on the current step
+    int cupboardTaps_ = 0;             // on the current step
+    float fastestMonsterPace_ = 0.0f;  // [m/s] seen so far
 };
 
 }  // namespace game

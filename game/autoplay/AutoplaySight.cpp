@@ -50,4 +50,11 @@ bool AutoplaySight::ClearLine(const glm::vec3& from, const glm::vec3& to,
     return hit->collider && BelongsTo(hit->collider->gameObject(), target);
 }
 
+float AutoplaySight::OpenDistance(const glm::vec3& from, const glm::vec3& direction,
+                                  float maxDistance) const {
+    const auto hit = engine::Physics::Raycast(from, direction, maxDistance, Blockers(),
+                                              engine::QueryTriggerInteraction::Ignore);
+    return hit ? hit->distance : maxDistance;
+}
+
 }  // namespace game

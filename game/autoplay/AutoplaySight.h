@@ -35,6 +35,9 @@ public:
     // Nothing solid between the two points, whatever the direction of the view.
     bool ClearLine(const glm::vec3& from, const glm::vec3& to,
                    const engine::GameObject* target) const;
+    // How far the view reaches from `from` along `direction` (a unit vector) before something
+    // solid, at most `maxDistance` [m].
+    float OpenDistance(const glm::vec3& from, const glm::vec3& direction, float maxDistance) const;
 
 private:
     engine::LayerMask Blockers() const;

@@ -1,13 +1,18 @@
 // The autoplay player in the shipped Mansion, each case set up so one behaviour decides it: a
-// bag only found by opening furniture, a monster walking at the player down the corridor.
+// bag only found by opening furniture, a monster walking at the player down the corridor, a
+// monster met beside a cupboard the player has seen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "AutoplayWorld.h"
+#include "engine/character/FirstPersonController.h"
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "game/autoplay/AutoplayLookout.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/core/Messenger.h"
 #include "game/enemies/EnemyParent.h"
@@ -43,6 +48,24 @@ protected:
         }
         return false;
     }
+    game::Cupboard* NearestGroundFloorCupboard() const {
+        const glm::vec3 start = player->transform().position();
+        game::Cupboard* cupboard = nullptr;
+        float nearest = std::numeric_limits<float>::max();
+        for (game::Cupboard* candidate : engine::FindObjectsOfType<game::Cupboard>()) {
+            const glm::vec3 at = candidate->transform().position();
+            const float distance = glm::distance(at, start);
+            if (std::abs(at.y - start.y) < 1.0f && distance < nearest) {
+                nearest = distance;
+                cupboard = candidate;
+            }
+        }
+        return cupboard;
+    }
+    void FaceTowards(const glm::vec3& direction) {
+        player->GetComponent<engine::FirstPersonController>()->SetYaw(
+            glm::degrees(std::atan2(direction.x, direction.z)));
+    }
 
     AutoplayWorld world{"behaviour", 3};
     engine::GameObject* player = nullptr;
@@ -53,17 +76,7 @@ protected:
 // shows it until the cupboard is opened.
 TEST_F(AutoplayBehaviourTest, ABagShutInACupboardIsFoundByOpeningItAndTaken) {
     Open(game::Difficulty::Casual, game::Enemy::Sandbox);
-    const glm::vec3 start = player->transform().position();
-    game::Cupboard* cupboard = nullptr;
-    float nearest = std::numeric_limits<float>::max();
-    for (game::Cupboard* candidate : engine::FindObjectsOfType<game::Cupboard>()) {
-        const glm::vec3 at = candidate->transform().position();
-        const float distance = glm::distance(at, start);
-        if (std::abs(at.y - start.y) < 1.0f && distance < nearest) {
-            nearest = distance;
-            cupboard = candidate;
-        }
-    }
+    game::Cupboard* cupboard = NearestGroundFloorCupboard();
     ASSERT_NE(cupboard, nullptr) << "no cupboard on the Mansion's ground floor";
     engine::GameObject* bag = nullptr;
     for (engine::GameObject* candidate : engine::GameObject::FindGameObjectsWithTag("MoneyBag")) {
@@ -108,6 +121,98 @@ TEST_F(AutoplayBehaviourTest, SeenByTheMonsterDownTheCorridorItGetsOutOfSightAli
     const bool outOfSight = StepUntil(20.0f, [&] { return !monster->RaycastPlayer(); });
     EXPECT_TRUE(outOfSight) << "still in the monster's sight after 20 s";
     StepUntil(10.0f, [] { return false; });
+    EXPECT_EQ(autoplay->stats->deaths, 0);
+    EXPECT_FALSE(monster->isPlayerDead);
+}
+
+// The player has opened a ground-floor cupboard (searched it) and stands before it; the monster
+// is woken in plain view five or six metres off, farther from the cupboard than the player. The
+// player must get in, tap the door shut from inside, and stay unseen while the monster comes to
+// look.
+TEST_F(AutoplayBehaviourTest, SeenByTheMonsterBesideACupboardItHidesInsideWithTheDoorShut) {
+    Open(game::Difficulty::Normal, game::Enemy::Krasue);
+    auto* monster = engine::FindObjectOfType<game::EnemyParent>();
+    ASSERT_NE(monster, nullptr);
+    game::Cupboard* cupboard = NearestGroundFloorCupboard();
+    ASSERT_NE(cupboard, nullptr) << "no cupboard on the Mansion's ground floor";
+    engine::GameObject& body = *cupboard->gameObject().parent();
+    glm::vec3 outward = body.transform().forward();
+    outward.y = 0.0f;
+    outward = glm::normalize(outward);
+    const glm::vec3 front = game::AutoplayLookout::FrontOf(cupboard->gameObject());
+    const engine::NavMeshHit stand =
+        engine::NavMesh::SamplePosition(glm::vec3(front.x, 0.0f, front.z) + outward * 1.5f, 1.0f);
+    ASSERT_TRUE(stand.hit);
+    player->transform().SetPosition(stand.position);
+    FaceTowards(-outward);
+
+    cupboard->Clicked();
+    world.runtime.StepFrames(kFramesPerSecond);
+    ASSERT_TRUE(cupboard->isOpen);
+
+    Play();
+    const auto remembered = [&] {
+        for (const auto& piece : autoplay->memory().furniture) {
+            if (piece.object.Get() == &cupboard->gameObject())
+                return piece.seen;
+        }
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(1.0f, remembered)) << "the player never made out the cupboard";
+
+    // Somewhere in the player's view and the monster's sight, facing it.
+    game::Messenger::post(game::Messages::MONSTER_ACTIVATED);
+    world.runtime.StepFrames(2);
+    bool inSight = false;
+    for (const float distance : {6.0f, 5.0f}) {
+        for (int step = 0; step < 36 && !inSight; ++step) {
+            const float yaw = glm::radians(10.0f * static_cast<float>(step));
+            const glm::vec3 way(std::sin(yaw), 0.0f, std::cos(yaw));
+            const glm::vec3 spot = stand.position + way * distance;
+            const engine::NavMeshHit ground = engine::NavMesh::SamplePosition(spot, 0.5f);
+            if (!ground.hit || std::abs(ground.position.y - stand.position.y) > 0.5f ||
+                !monster->agent->Warp(ground.position))
+                continue;
+            player->transform().SetPosition(stand.position);
+            FaceTowards(way);
+            world.runtime.StepFrames(2);
+            inSight = monster->RaycastPlayer();
+        }
+        if (inSight)
+            break;
+    }
+    std::printf("monster at %.1f from stand\n",
+                glm::distance(monster->transform().position(), stand.position));
+    ASSERT_TRUE(inSight) << "no spot near the cupboard in the monster's sight";
+
+    const bool hides =
+        StepUntil(3.0f, [&] { return autoplay->activity() == Activity::HidingInCupboard; });
+    ASSERT_TRUE(hides) << "it never made for the cupboard; it was "
+                       << game::AutoplayPlayer::ToString(autoplay->activity());
+    const bool shutIn = StepUntil(8.0f, [&] {
+        return autoplay->cupboardStep() == game::AutoplayPlayer::CupboardStep::Staying;
+    });
+    ASSERT_TRUE(shutIn) << "never shut in; still at step "
+                        << static_cast<int>(autoplay->cupboardStep());
+    EXPECT_FALSE(cupboard->isOpen) << "hiding with the door open";
+    const glm::vec3 inBody = body.transform().InverseTransformPoint(player->transform().position());
+    EXPECT_LT(std::abs(inBody.x), 0.5f - 0.04f - 0.25f) << "not between the side boards";
+    EXPECT_GT(inBody.z, -0.4f + 0.04f + 0.25f) << "through the back board";
+    EXPECT_LT(inBody.z, 0.4f - 0.25f) << "the body sticks out of the door";
+
+    // It comes to where the player vanished and finds a shut door.
+    float closest = std::numeric_limits<float>::max();
+    bool seenInside = false;
+    StepUntil(10.0f, [&] {
+        if (autoplay->cupboardStep() != game::AutoplayPlayer::CupboardStep::Staying)
+            return true;
+        seenInside = seenInside || monster->RaycastPlayer();
+        closest = std::min(closest, glm::distance(monster->transform().position(),
+                                                  player->transform().position()));
+        return false;
+    });
+    EXPECT_FALSE(seenInside) << "the monster saw the player through the shut cupboard";
+    EXPECT_LT(closest, 4.0f) << "the monster never came to look, so the hiding was not tried";
     EXPECT_EQ(autoplay->stats->deaths, 0);
     EXPECT_FALSE(monster->isPlayerDead);
 }
