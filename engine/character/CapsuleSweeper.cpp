@@ -204,8 +204,11 @@ void CapsuleSweeper::Gather(const glm::vec3& centre, float reach) {
         ForgetDestroyedColliders();
     }
     nearby_.clear();
-    for (Collider* collider :
-         Physics::OverlapSphere(centre, reach, mask_, QueryTriggerInteraction::Ignore)) {
+    // Boxes are enough here: every candidate gets the exact capsule tests below.
+    glm::vec3 extent(reach);
+    Physics::OverlapBounds(centre - extent, centre + extent, overlapping_, mask_,
+                           QueryTriggerInteraction::Ignore);
+    for (Collider* collider : overlapping_) {
         GameObject& owner = collider->gameObject();
         if (self_ && (&owner == self_ || owner.IsChildOf(*self_)))
             continue;

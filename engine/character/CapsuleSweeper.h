@@ -86,6 +86,7 @@ private:
     float height_ = 2.0f;  ///< [m]
     std::unique_ptr<btCapsuleShape> capsule_;
     std::vector<Nearby> nearby_;
+    std::vector<Collider*> overlapping_;  // reused by every gather
     std::unordered_map<const Collider*, std::unique_ptr<CachedShape>> shapes_;
     std::size_t gathersSincePurge_ = 0;
     mutable std::vector<Penetration> penetrations_;

@@ -60,6 +60,11 @@ public:
                                          LayerMask mask, QueryTriggerInteraction triggers);
     std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, LayerMask mask,
                                          QueryTriggerInteraction triggers);
+    void OverlapSphere(const glm::vec3& centre, float radius, LayerMask mask,
+                       QueryTriggerInteraction triggers, std::vector<Collider*>& found);
+    // Colliders whose bounding boxes meet the box, for a caller that runs its own exact tests.
+    void OverlapBounds(const glm::vec3& boundsMin, const glm::vec3& boundsMax, LayerMask mask,
+                       QueryTriggerInteraction triggers, std::vector<Collider*>& found);
 
     // Copies the poses of moved transforms into Bullet now.
     void SyncTransforms();

@@ -73,8 +73,22 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
     QueryFilter filter;
 };
 
+// Every accepted collider whose broadphase box meets the query box; no exact shape test.
+struct BoundsOverlaps : btBroadphaseAabbCallback {
+    BoundsOverlaps(QueryFilter filter, std::vector<Collider*>& found)
+        : filter(filter), found(found) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (filter.Accepts(proxy))
+            found.push_back(
+                &ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+        return true;
+    }
+    QueryFilter filter;
+    std::vector<Collider*>& found;
+};
+
 struct Overlaps : btCollisionWorld::ContactResultCallback {
-    explicit Overlaps(QueryFilter filter) : filter(filter) {}
+    Overlaps(QueryFilter filter, std::vector<Collider*>& found) : filter(filter), found(found) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
@@ -90,7 +104,7 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
         return 0.0f;
     }
     QueryFilter filter;
-    std::vector<Collider*> found;
+    std::vector<Collider*>& found;
 };
 
 }  // namespace
@@ -179,16 +193,32 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, floa
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius,
                                                    LayerMask mask,
                                                    QueryTriggerInteraction triggers) {
+    std::vector<Collider*> found;
+    OverlapSphere(centre, radius, mask, triggers, found);
+    return found;
+}
+
+void PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, LayerMask mask,
+                                 QueryTriggerInteraction triggers, std::vector<Collider*>& found) {
+    found.clear();
     if (!(radius >= 0.0f))
-        return {};
+        return;
     SyncTransforms();
     btSphereShape shape(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(btTransform(btQuaternion(0.0f, 0.0f, 0.0f, 1.0f), ToBullet(centre)));
-    Overlaps callback({mask, HitsTriggers(triggers, settings_)});
+    Overlaps callback({mask, HitsTriggers(triggers, settings_)}, found);
     world_->contactTest(&probe, callback);
-    return std::move(callback.found);
+}
+
+void PhysicsWorld::OverlapBounds(const glm::vec3& boundsMin, const glm::vec3& boundsMax,
+                                 LayerMask mask, QueryTriggerInteraction triggers,
+                                 std::vector<Collider*>& found) {
+    found.clear();
+    SyncTransforms();
+    BoundsOverlaps callback({mask, HitsTriggers(triggers, settings_)}, found);
+    broadphase_->aabbTest(ToBullet(boundsMin), ToBullet(boundsMax), callback);
 }
 
 }  // namespace engine

@@ -257,6 +257,34 @@ TEST_F(QueryFilters, OverlapSphereFindsWhatItTouches) {
     EXPECT_EQ(Physics::OverlapSphere({0.0f, 1.0f, 3.5f}, 1.0f), Found{});  // a gap of 0.4 m
 }
 
+TEST_F(QueryFilters, OverlapsIntoABufferReplaceWhatItHeld) {
+    std::vector<engine::Collider*> found{volume, volume, volume};
+    Physics::OverlapSphere({0.0f, 1.0f, 4.0f}, 1.0f, found);
+    EXPECT_THAT(found, UnorderedElementsAre(wall));
+    Physics::OverlapBounds({-0.5f, 0.5f, 3.5f}, {0.5f, 1.5f, 4.5f}, found);
+    EXPECT_TRUE(found.empty());  // the wall's box starts at 4.9 m
+}
+
+// Boxes only: a corner of the query box finds what a ball of the same reach would miss, and the
+// mask, the trigger rule and a switched-off collider apply as in every query.
+TEST_F(QueryFilters, OverlapBoundsFindsBoxesThatMeet) {
+    std::vector<engine::Collider*> found;
+    Physics::OverlapBounds({1.95f, 1.95f, 4.7f}, {2.55f, 2.55f, 5.3f}, found);
+    EXPECT_THAT(found, UnorderedElementsAre(wall));
+    EXPECT_TRUE(Physics::OverlapSphere({2.25f, 2.25f, 5.0f}, 0.3f).empty());
+    Physics::OverlapBounds({-1.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 6.0f}, found);
+    EXPECT_THAT(found, UnorderedElementsAre(wall, ignored));
+    Physics::OverlapBounds({-1.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 6.0f}, found, Physics::AllLayers,
+                           QueryTriggerInteraction::Collide);
+    EXPECT_THAT(found, UnorderedElementsAre(wall, ignored, volume));
+    Physics::OverlapBounds({-1.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 6.0f}, found,
+                           LayerMask::GetMask({"Default"}));
+    EXPECT_TRUE(found.empty());  // the trigger is on "Default" but triggers are left out
+    wall->SetEnabled(false);
+    Physics::OverlapBounds({-1.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 6.0f}, found);
+    EXPECT_THAT(found, UnorderedElementsAre(ignored));
+}
+
 TEST(PhysicsShapes, CapsuleAndMeshAnswerRays) {
     engine::Runtime runtime;
     engine::CapsuleCollider* capsule = nullptr;
