@@ -645,6 +645,8 @@ void AutoplayPlayer::HoldRun(bool held) {
 AutoplayPlayer::CupboardChoice AutoplayPlayer::ChooseCupboard(const glm::vec3& monster,
                                                               const glm::vec3& towardsMonster) {
     CupboardChoice choice;
+    if (!hideInCupboards)
+        return choice;
     const glm::vec3 at = transform().position();
     for (AutoplayMemory::Thing& piece : memory_.furniture) {
         engine::GameObject* door = piece.object.Get();
