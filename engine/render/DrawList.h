@@ -26,6 +26,7 @@ struct FrameLight {
 
 struct DrawItem {
     static constexpr int kMaxLights = 8;  ///< lamps that light one object
+    using LightList = std::array<std::uint16_t, kMaxLights>;
 
     const MeshRenderer* renderer = nullptr;
     const Mesh* mesh = nullptr;
@@ -37,7 +38,7 @@ struct DrawItem {
     int queue = 0;
     int passIndex = 0;
     int lightCount = 0;
-    std::array<std::uint16_t, kMaxLights> lights{};  ///< indices into DrawList::lights()
+    LightList lights{};  ///< indices into DrawList::lights(), strongest first
 };
 
 // What one camera draws this frame, in order: the renderers its culling mask and view let

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <spdlog/spdlog.h>
+#include <sys/resource.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
@@ -22,6 +23,16 @@ std::filesystem::path FreshDataDirectory() {
     auto directory = std::filesystem::temp_directory_path() / "nokthar-bench-mansion";
     std::filesystem::remove_all(directory);
     return directory;
+}
+
+// User and system time of all the process's threads [s].
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return double(t.tv_sec) + double(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 void OpenMansion(engine::Runtime& runtime) {
@@ -48,8 +59,12 @@ void BM_MansionFrameOnLlvmpipe(benchmark::State& state) {
         auto& renderer = runtime.AddSystem(std::make_unique<engine::gl::GlRenderer>(output));
         engine::gl::UiGlPass::AttachTo(renderer);
         OpenMansion(runtime);
+        const double cpuBefore = ProcessCpuSeconds();
         for (auto _ : state)
             runtime.StepFixed();
+        // Every thread's work, the renderer's included: what two cores have to fit in a frame.
+        state.counters["cpuPerFrame_ms"] =
+            (ProcessCpuSeconds() - cpuBefore) * 1e3 / static_cast<double>(state.iterations());
         state.counters["drawCalls"] = renderer.lastFrame().drawCalls;
         state.counters["triangles"] = static_cast<double>(renderer.lastFrame().triangles);
         state.counters["hiddenObjects"] = renderer.lastFrame().hiddenObjects;

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CubeFaceLights.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -109,6 +110,8 @@ void GlRenderer::RenderCamera(const Camera& camera) {
     }
 
     drawList_.Build(camera);
+    eye_ = camera.orthographic ? glm::vec4(-camera.transform().forward(), 0.0f)
+                               : glm::vec4(camera.transform().position(), 1.0f);
     stats_.hiddenObjects += static_cast<int>(drawList_.culledByOcclusion());
     SetDepthTest(true);
     for (const DrawItem& item : drawList_.items())
@@ -152,6 +155,16 @@ GlSceneProgram& GlRenderer::UseProgram(const ShaderVariant& variant, const Camer
 }
 
 void GlRenderer::Draw(const DrawItem& item, const Camera& camera) {
+    if (!faceLighting_ || !CubeFaceLights::Split(item, drawList_.lights(), eye_, faceRuns_)) {
+        DrawPart(item, camera, item.part, item.lightCount, item.lights);
+        return;
+    }
+    for (const CubeFaceLights::Run& run : faceRuns_)
+        DrawPart(item, camera, run.part, run.lightCount, run.lights);
+}
+
+void GlRenderer::DrawPart(const DrawItem& item, const Camera& camera, const Mesh::SubMesh& part,
+                          int lightCount, const DrawItem::LightList& lightList) {
     const ShaderPass& pass = *item.pass;
     const Material& material = *item.material;
     const GLuint mainTexture = textures_.Sampled(material.mainTexture());
@@ -168,7 +181,7 @@ void GlRenderer::Draw(const DrawItem& item, const Camera& camera) {
                           !material.IsKeywordEnabled("TURN_OFF_LIGHTMAP");
     variant.falloff = !Shader::IsKeywordEnabled("TURN_OFF_FALLOFF") &&
                       !material.IsKeywordEnabled("TURN_OFF_FALLOFF");
-    variant.lightCount = item.lightCount;
+    variant.lightCount = lightCount;
     GlSceneProgram& program = UseProgram(variant, camera);
     SetCull(pass.cull);
     SetBlend(pass.blend == BlendMode::Alpha);
@@ -195,15 +208,14 @@ void GlRenderer::Draw(const DrawItem& item, const Camera& camera) {
         glActiveTexture(GL_TEXTURE0);
     }
 
-    const int lightCount = program.variant().lightCount;
-    if (lightCount > 0) {
+    if (program.variant().lightCount > 0) {
         std::array<glm::vec3, DrawItem::kMaxLights> positions{};
         std::array<glm::vec3, DrawItem::kMaxLights> colors{};
         std::array<float, DrawItem::kMaxLights> inverseRanges{};
         const auto& lights = drawList_.lights();
         for (int i = 0; i < lightCount; ++i) {
             const auto at = static_cast<std::size_t>(i);
-            const FrameLight& light = lights[item.lights[at]];
+            const FrameLight& light = lights[lightList[at]];
             positions[at] = light.position;
             colors[at] = light.color;
             inverseRanges[at] = 1.0f / light.range;
@@ -215,10 +227,10 @@ void GlRenderer::Draw(const DrawItem& item, const Camera& camera) {
 
     meshes_.Bind(item.renderer->mesh);
     glDrawElements(
-        GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(std::size_t(item.part.indexStart) * sizeof(std::uint32_t)));
+        GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(std::size_t(part.indexStart) * sizeof(std::uint32_t)));
     ++stats_.drawCalls;
-    stats_.triangles += item.part.indexCount / 3;
+    stats_.triangles += part.indexCount / 3;
 }
 
 void GlRenderer::DrawOverlay(const glm::vec4& color) {

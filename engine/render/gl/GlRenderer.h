@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/CubeFaceLights.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ShaderPass.h"
 #include "engine/render/gl/GlMeshCache.h"
@@ -49,6 +50,8 @@ public:
     const FrameStats& lastFrame() const { return stats_; }
     // Off sends every object in view to the GPU, hidden or not (for comparing).
     void SetOcclusionCulling(bool on) { drawList_.occlusionCulling = on; }
+    // Off lights every face of a cube with all of the cube's lamps (for comparing).
+    void SetFaceLighting(bool on) { faceLighting_ = on; }
 
 private:
     struct PipelineState {
@@ -61,7 +64,10 @@ private:
     void RenderCamera(const Camera& camera);
     // The variant for this draw, built on first use, with the camera's values set.
     GlSceneProgram& UseProgram(const ShaderVariant& variant, const Camera& camera);
+    // A cube with lamps goes face by face, each face with the lamps that reach it.
     void Draw(const DrawItem& item, const Camera& camera);
+    void DrawPart(const DrawItem& item, const Camera& camera, const Mesh::SubMesh& part,
+                  int lightCount, const DrawItem::LightList& lights);
     void DrawOverlay(const glm::vec4& color);
     void SetCull(CullMode mode);
     void SetBlend(bool on);
@@ -76,6 +82,9 @@ private:
     GlMeshCache meshes_;
     GlTextureCache textures_;
     DrawList drawList_;
+    std::vector<CubeFaceLights::Run> faceRuns_;  ///< scratch, kept to save allocations
+    glm::vec4 eye_{0.0f, 0.0f, 0.0f, 1.0f};      ///< the camera's, as CubeFaceLights takes it
+    bool faceLighting_ = true;
     GLuint current_ = 0;  ///< the program in use
     std::uint64_t cameraSerial_ = 0;
     PipelineState state_;

@@ -27,7 +27,7 @@ TEST_F(ScreenshotTest, ALitObjectInFrontOfTheCameraIsSeen) {
     EXPECT_GT(centre.r, 120) << "the red cube faces the camera and the lamp";
     EXPECT_LT(centre.g, centre.r / 2);
     EXPECT_TRUE(IsBackground(lit.At(4, 4))) << "the corner shows nothing but the background";
-    EXPECT_EQ(renderer_->lastFrame().drawCalls, 1);
+    EXPECT_EQ(renderer_->lastFrame().drawCalls, 3) << "the three faces turned to the camera";
 
     // The blackout: the lamp belongs to the lit set only, so the cube falls to ambient.
     engine::RenderSettings::SetActiveLightSet(engine::LightSetId::Off);
@@ -35,6 +35,39 @@ TEST_F(ScreenshotTest, ALitObjectInFrontOfTheCameraIsSeen) {
     EXPECT_LT(dark.Brightness(kWidth / 2, kHeight / 2),
               lit.Brightness(kWidth / 2, kHeight / 2) / 3);
     EXPECT_FALSE(IsBackground(lit.At(kWidth / 2, kHeight / 2)));
+}
+
+// Lit face by face, a room of cubes looks exactly as when every face sums all its cube's lamps:
+// the lamps left out of a face add nothing to it.
+TEST_F(ScreenshotTest, LightingCubesFaceByFaceChangesNoPixel) {
+    auto& camera = MakeCamera("Eye", {0, 1.6f, -3});
+    const glm::vec4 plaster{0.8f, 0.75f, 0.7f, 1};
+    Prop(PrimitiveType::Cube, {0, 0, 0}, plaster).transform().SetLocalScale({12, 0.2f, 12});
+    Prop(PrimitiveType::Cube, {0, 3, 0}, plaster).transform().SetLocalScale({12, 0.2f, 12});
+    Prop(PrimitiveType::Cube, {0, 1.5f, 2}, plaster).transform().SetLocalScale({0.2f, 3, 6});
+    Prop(PrimitiveType::Cube, {-4, 1.5f, 0}, plaster).transform().SetLocalScale({0.2f, 3, 12});
+    auto& chest = Prop(PrimitiveType::Cube, {1.5f, 0.5f, 0.5f}, {0.5f, 0.3f, 0.1f, 1});
+    chest.transform().SetEulerAngles({0, 35, 0});
+    Prop(PrimitiveType::Sphere, {-1.5f, 0.6f, 1}, {0.2f, 0.6f, 0.2f, 1});
+    // Lamps on both sides of the walls, some out of reach of the near ones.
+    for (glm::vec3 at : {glm::vec3(-2, 2.6f, 0), glm::vec3(2, 2.6f, -2), glm::vec3(2, 2.6f, 3),
+                         glm::vec3(-6, 2.6f, 1), glm::vec3(0.5f, 0.3f, -1), glm::vec3(-2, 2.6f, 5)})
+        Lamp(at, 5.0f, 0.8f);
+
+    int views = 0;
+    for (float yaw : {-50.0f, -20.0f, 0.0f, 25.0f, 60.0f}) {
+        camera.transform().SetEulerAngles({15, yaw, 0});
+        renderer_->SetFaceLighting(false);
+        const Picture whole = Frame();
+        const int wholeDraws = renderer_->lastFrame().drawCalls;
+        renderer_->SetFaceLighting(true);
+        const Picture byFace = Frame();
+        EXPECT_EQ(whole.rgba, byFace.rgba) << "looking " << yaw << " degrees round";
+        EXPECT_GT(whole.CountWhere([](glm::ivec4 c) { return c.r > 60; }), kWidth * kHeight / 8)
+            << "the room is lit looking " << yaw << " degrees round";
+        views += renderer_->lastFrame().drawCalls > wholeDraws ? 1 : 0;
+    }
+    EXPECT_GT(views, 0) << "some cube was drawn face by face";
 }
 
 TEST_F(ScreenshotTest, TheFadeQuadCoversTheWholeFrame) {
