@@ -76,9 +76,9 @@ public:
     float enoughDistance = 14.0f;  ///< a hideout this far from the monster is far enough [m]
     float hiddenSpotBonus =
         30.0f;  ///< a hideout out of the monster's sight counts this much nearer [m]
-    // Off by default: over seeds 21-23 the Mansion rounds it changed came out no better (Casual
-    // 49 -> 46, Normal 11 -> 9 of 60 won, each hide itself survived).
-    bool hideInCupboards = false;
+    // Mansion, 120 rounds each over seeds 21-26, off -> on: Casual 100 -> 95, Normal 17 -> 17 won;
+    // each hide itself survived, and a person would use the cupboards, so the player does too.
+    bool hideInCupboards = true;
     // A cupboard is a hideout only when it can be shut before the monster is near enough to see in.
     float runSpeed = 4.5f;           ///< its own running pace [m/s]
     float monsterPaceGuess = 1.5f;   ///< its pace until it has been seen faster [m/s]
