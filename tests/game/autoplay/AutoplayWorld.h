@@ -8,21 +8,17 @@
 #include "engine/core/Runtime.h"
 #include "game/core/GameState.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/support/TemporaryDataDirectory.h"
 
-// The whole game installed headless in a fresh data directory, with a seed, and a round of the
-// chosen level opened as the command line opens one.
+// The whole game installed headless in a fresh data directory of this test case alone (cases run
+// side by side), with a seed, and a round of the chosen level opened as the command line opens one.
 class AutoplayWorld {
 public:
     explicit AutoplayWorld(const std::string& name, std::uint64_t seed = 1)
-        : runtime(Settings(seed)),
-          dataDirectory(std::filesystem::temp_directory_path() / ("nokthar-autoplay-" + name)) {
-        std::filesystem::remove_all(dataDirectory);
+        : data("nokthar-autoplay-" + name), runtime(Settings(seed)), dataDirectory(data.path()) {
         game::InstallGame(runtime, {dataDirectory, NOKTHAR_CONTENT_DIR});
     }
-    ~AutoplayWorld() {
-        game::ShutdownGame();
-        std::filesystem::remove_all(dataDirectory);
-    }
+    ~AutoplayWorld() { game::ShutdownGame(); }
 
     void Choose(game::Level level, game::Difficulty difficulty,
                 game::Enemy enemy = game::Enemy::Krasue) {
@@ -34,6 +30,10 @@ public:
     }
     void OpenRound() { game::StartRoundNow(); }
 
+private:
+    testsupport::TemporaryDataDirectory data;  // outlives the runtime that writes into it
+
+public:
     engine::Runtime runtime;
     std::filesystem::path dataDirectory;
 
