@@ -39,6 +39,10 @@ AutoplayMemory::Thing* AutoplayMemory::NearestUnsearched(const glm::vec3& from,
     return Nearest(furniture, from, withinDistance, maxTaps);
 }
 
+bool AutoplayMemory::IsEye(const Thing& thing) const {
+    return !eyes.empty() && &thing >= eyes.data() && &thing < eyes.data() + eyes.size();
+}
+
 int AutoplayMemory::UnvisitedCount() const {
     return static_cast<int>(std::count(visited.begin(), visited.end(), false));
 }

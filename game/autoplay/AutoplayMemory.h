@@ -44,6 +44,7 @@ public:
     Thing* NearestEye(const glm::vec3& from, float withinDistance, int maxTaps);
     // The nearest piece of furniture seen and not yet searched, or null.
     Thing* NearestUnsearched(const glm::vec3& from, float withinDistance, int maxTaps);
+    bool IsEye(const Thing& thing) const;
     int UnvisitedCount() const;
     void ForgetVisits();      // look everywhere again
     void ForgetFailedTaps();  // try again what it gave up on

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -14,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/autoplay/AutoplayHud.h"
 #include "game/autoplay/AutoplayWaypoints.h"
 #include "game/house/furniture/Cupboard.h"
 #include "game/levels/PlayerRig.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr const char* kCameraName = "MainCamera";
 constexpr const char* kObjectiveLabelName = "ObjectiveLabel";
 constexpr float kBagAimHeight = 0.2f;       ///< taps a bag this far above its base [m]
+constexpr float kEyeAimHeight = 0.12f;      ///< and an eye, at its middle [m]
 constexpr float kDoorAimHeight = 1.1f;      ///< taps the exit door at handle height [m]
 constexpr float kDoorStandOff = 0.9f;       ///< stands this far in front of the exit door [m]
 constexpr float kFurnitureStandOff = 0.8f;  ///< stands this far in front of furniture [m]
@@ -115,6 +118,14 @@ void AutoplayPlayer::Update() {
     const float dt = engine::Time::deltaTime();
     roundTime_ += dt;
     ReadHud();
+    if (menuTrip_.underway()) {
+        // The game stands still in its menu: only real time passes.
+        steering_->Stop();
+        if (const std::optional<glm::vec2> button =
+                menuTrip_.Advance(engine::Time::unscaledDeltaTime()))
+            engine::Input::QueueTap(*button);
+        return;
+    }
     engine::Camera* camera = OwnCamera();
     const bool ours = ViewIsOurs(camera);
     NoticeViewChange(ours);
@@ -137,6 +148,8 @@ void AutoplayPlayer::Update() {
     if (settle_ > 0.0f) {
         settle_ -= dt;
         steering_->Stop();
+        if (settle_ <= 0.0f)
+            NoticeWhatTheTapTook();
         return;
     }
     if (activity_ == Activity::Waiting)
@@ -215,10 +228,15 @@ void AutoplayPlayer::UseEyeWhenLost() {
     const float lastSeen = memory_.monster ? memory_.monster->time : 0.0f;
     if (roundTime_ - lastSeen < eyeAfterLost)
         return;
-    engine::GameObject* countObject = engine::GameObject::Find("EyesCount");
-    auto* count = countObject && countObject->activeInHierarchy()
-                      ? countObject->GetComponent<engine::Text>()
-                      : nullptr;
+    const engine::Text* count = AutoplayHud::ShownText("EyesCount");
+    if (!count && eyesTaken_ > menuTrips_) {
+        // An eye was found and no eye button came: the HUD shows it again after a pause.
+        spdlog::debug("autoplay: t={:.1f} no eye button after {} eyes found: pause and resume",
+                      roundTime_, eyesTaken_);
+        ++menuTrips_;
+        menuTrip_.Begin();
+        return;
+    }
     const AutoplayObjective stock = AutoplayObjective::Read(count ? count->text : "");
     if (stock.bagsCollected <= 0) {
         spdlog::debug("autoplay: no eye to spend (counter \"{}\")", count ? count->text : "hidden");
@@ -248,15 +266,25 @@ void AutoplayPlayer::RememberWhatTheEyeShows() {
 }
 
 bool AutoplayPlayer::TapHudObject(const char* name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    if (!object || !object->activeInHierarchy())
+    const std::optional<glm::vec2> centre = AutoplayHud::CentreOf(name);
+    if (!centre)
         return false;
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    if (!rect)
-        return false;
-    const glm::vec2 centre = rect->screenRect().center();
-    Tap({centre.x, centre.y, 0.0f});
+    Tap({centre->x, centre->y, 0.0f});
     return true;
+}
+
+void AutoplayPlayer::NoticeWhatTheTapTook() {
+    AutoplayMemory::Thing* thing = std::exchange(tapped_, nullptr);
+    if (!thing)
+        return;
+    const engine::GameObject* object = thing->object.Get();
+    if (object && object->activeInHierarchy() && !object->IsBeingDestroyed())
+        return;  // still lying there
+    thing->gone = true;
+    if (memory_.IsEye(*thing)) {
+        ++eyesTaken_;
+        spdlog::debug("autoplay: t={:.1f} took an eye", roundTime_);
+    }
 }
 
 void AutoplayPlayer::ReadHud() {
@@ -417,10 +445,13 @@ void AutoplayPlayer::Act(float deltaSeconds) {
         }
         case Activity::Collecting: {
             AutoplayMemory::Thing& thing = *target_;
-            const glm::vec3 aimAt = thing.position + glm::vec3(0.0f, kBagAimHeight, 0.0f);
+            const float aimHeight = memory_.IsEye(thing) ? kEyeAimHeight : kBagAimHeight;
+            const glm::vec3 aimAt = thing.position + glm::vec3(0.0f, aimHeight, 0.0f);
             if (ApproachAndTap(OnNavMesh(thing.position, 1.5f), aimAt, thing.object.Get(),
-                               deltaSeconds))
+                               deltaSeconds)) {
                 ++thing.tapsTried;
+                tapped_ = &thing;
+            }
             if (!route_.reachable() || goalTime_ > goalGiveUp)
                 thing.tapsTried = tapsPerThing;  // out of reach: leave it
             break;

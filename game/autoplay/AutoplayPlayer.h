@@ -11,6 +11,7 @@
 #include "game/autoplay/AutoplayCupboard.h"
 #include "game/autoplay/AutoplayLookout.h"
 #include "game/autoplay/AutoplayMemory.h"
+#include "game/autoplay/AutoplayMenuRoundTrip.h"
 #include "game/autoplay/AutoplayObjective.h"
 #include "game/autoplay/AutoplayRoute.h"
 #include "game/autoplay/AutoplayStats.h"
@@ -128,6 +129,8 @@ private:
     void UseEyeWhenLost();
     void RememberWhatTheEyeShows();
     bool TapHudObject(const char* name);
+    // Once the game has answered a tap: what was tapped and vanished was taken.
+    void NoticeWhatTheTapTook();
     void ChooseHideout();
     struct CupboardChoice {
         float score = 0.0f;
@@ -168,6 +171,7 @@ private:
     Activity activity_ = Activity::Exploring;
     AutoplayRoute route_;
     AutoplayMemory::Thing* target_ = nullptr;  // the bag, eye or furniture being gone for
+    AutoplayMemory::Thing* tapped_ = nullptr;  // the bag or eye of the last tap, until it settles
     int waypointGoal_ = -1;
     float roundTime_ = 0.0f;
     float sinceLook_ = 0.0f;
@@ -179,9 +183,12 @@ private:
     glm::vec3 eyeOffset_{0.0f};  // camera from the body at rest [m]
     float fieldOfView_ = 60.0f;  // of our view at rest [degrees]
     bool viewWasOurs_ = true;
-    bool dead_ = false;                         // the view went to a kill and has not come back
-    bool eyeRequested_ = false;                 // the eye button was tapped; the look has not ended
-    float lastEyeTap_ = -1e9f;                  // round time [s]
+    bool dead_ = false;          // the view went to a kill and has not come back
+    bool eyeRequested_ = false;  // the eye button was tapped; the look has not ended
+    float lastEyeTap_ = -1e9f;   // round time [s]
+    int eyesTaken_ = 0;          // eyes that vanished as it tapped them
+    int menuTrips_ = 0;          // pauses made to bring the eye button back
+    AutoplayMenuRoundTrip menuTrip_;
     float sinceLookAround_ = 0.0f;              // [s]
     float lookAroundLeft_ = 0.0f;               // [degrees] still to turn
     std::optional<AutoplayCupboard> cupboard_;  // the one it is hiding in
