@@ -59,69 +59,102 @@ void AutoplayLookout::Catalogue(AutoplayMemory& memory) {
     }
 }
 
-void AutoplayLookout::Look(const engine::Camera& camera, AutoplayMemory& memory,
-                           float roundTime) const {
-    LookAtBags(camera, memory.bags, bagSightHeight, roundTime);
-    LookAtBags(camera, memory.eyes, bagSightHeight, roundTime);
-    LookAtDoor(camera, memory.exitDoor, roundTime);
-    LookAtFurniture(camera, memory.furniture, roundTime);
-    LookForMonsters(camera, memory, roundTime);
-    LookOverFloor(camera, memory);
+std::size_t AutoplayLookout::TurnCount(const AutoplayMemory& memory) {
+    return memory.bags.size() + memory.eyes.size() + 1 + memory.furniture.size() +
+           memory.waypoints.size();
 }
 
-void AutoplayLookout::LookAtBags(const engine::Camera& camera,
-                                 std::vector<AutoplayMemory::Thing>& things, float height,
-                                 float roundTime) const {
-    const glm::vec3 eye = camera.transform().position();
-    for (AutoplayMemory::Thing& thing : things) {
-        engine::GameObject* object = thing.object.Get();
-        if (Drawn(object)) {
-            const glm::vec3 base = object->transform().position();
-            if (sight_.Look(camera, base + glm::vec3(0.0f, height, 0.0f), object)) {
-                thing.position = base;
-                thing.seen = true;
-                thing.gone = false;
-                thing.lastSeen = roundTime;
-            }
-            continue;
-        }
-        // Not drawn: once its remembered spot is in plain view, it is known to be gone.
-        if (!thing.seen || thing.gone)
-            continue;
-        const glm::vec3 spot = thing.position + glm::vec3(0.0f, height, 0.0f);
-        if (glm::distance(eye, spot) <= emptySpotRange && sight_.Look(camera, spot, nullptr))
-            thing.gone = true;
+// Turns run over bags, eyes, the exit door, furniture and floor in that order, round and round;
+// things that need no ray (seen already, off screen, too far) give their turn away for nothing.
+void AutoplayLookout::Look(const engine::Camera& camera, AutoplayMemory& memory, float roundTime) {
+    const std::size_t turns = TurnCount(memory);
+    int raysLeft = raysPerLook;
+    for (std::size_t taken = 0; taken < turns && raysLeft > 0; ++taken) {
+        if (nextTurn_ >= turns)
+            nextTurn_ = 0;
+        if (LookAt(camera, memory, nextTurn_++, roundTime))
+            --raysLeft;
     }
 }
 
-void AutoplayLookout::LookAtDoor(const engine::Camera& camera, AutoplayMemory::Thing& door,
+bool AutoplayLookout::LookAt(const engine::Camera& camera, AutoplayMemory& memory, std::size_t turn,
+                             float roundTime) const {
+    if (turn < memory.bags.size())
+        return LookAtBag(camera, memory.bags[turn], bagSightHeight, roundTime);
+    turn -= memory.bags.size();
+    if (turn < memory.eyes.size())
+        return LookAtBag(camera, memory.eyes[turn], bagSightHeight, roundTime);
+    turn -= memory.eyes.size();
+    if (turn == 0)
+        return LookAtDoor(camera, memory.exitDoor, roundTime);
+    turn -= 1;
+    if (turn < memory.furniture.size())
+        return LookAtFurniture(camera, memory.furniture[turn], roundTime);
+    return LookOverFloor(camera, memory, turn - memory.furniture.size());
+}
+
+bool AutoplayLookout::LookAtBag(const engine::Camera& camera, AutoplayMemory::Thing& thing,
+                                float height, float roundTime) const {
+    engine::GameObject* object = thing.object.Get();
+    if (Drawn(object)) {
+        if (thing.seen && !thing.gone)
+            return false;  // it lies where it was seen until it is taken
+        const glm::vec3 base = object->transform().position();
+        const glm::vec3 point = base + glm::vec3(0.0f, height, 0.0f);
+        if (!sight_.InView(camera, point))
+            return false;
+        if (sight_.ClearLine(camera.transform().position(), point, object)) {
+            thing.position = base;
+            thing.seen = true;
+            thing.gone = false;
+            thing.lastSeen = roundTime;
+        }
+        return true;
+    }
+    // Not drawn: once its remembered spot is in plain view, it is known to be gone.
+    if (!thing.seen || thing.gone)
+        return false;
+    const glm::vec3 eye = camera.transform().position();
+    const glm::vec3 spot = thing.position + glm::vec3(0.0f, height, 0.0f);
+    if (glm::distance(eye, spot) > emptySpotRange || !sight_.InView(camera, spot))
+        return false;
+    if (sight_.ClearLine(eye, spot, nullptr))
+        thing.gone = true;
+    return true;
+}
+
+bool AutoplayLookout::LookAtDoor(const engine::Camera& camera, AutoplayMemory::Thing& door,
                                  float roundTime) const {
     engine::GameObject* object = door.object.Get();
     if (door.seen || !Drawn(object))
-        return;
+        return false;
     const glm::vec3 base = object->transform().position();
-    if (sight_.Look(camera, base + glm::vec3(0.0f, doorSightHeight, 0.0f), object)) {
+    const glm::vec3 point = base + glm::vec3(0.0f, doorSightHeight, 0.0f);
+    if (!sight_.InView(camera, point))
+        return false;
+    if (sight_.ClearLine(camera.transform().position(), point, object)) {
         door.position = base;
         door.seen = true;
         door.lastSeen = roundTime;
     }
+    return true;
 }
 
 // Furniture stays where it stands: once seen, its front is remembered for good.
-void AutoplayLookout::LookAtFurniture(const engine::Camera& camera,
-                                      std::vector<AutoplayMemory::Thing>& furniture,
+bool AutoplayLookout::LookAtFurniture(const engine::Camera& camera, AutoplayMemory::Thing& piece,
                                       float roundTime) const {
-    for (AutoplayMemory::Thing& piece : furniture) {
-        engine::GameObject* object = piece.object.Get();
-        if (piece.seen || !Drawn(object))
-            continue;
-        const glm::vec3 front = FrontOf(*object);
-        if (sight_.Look(camera, front, object)) {
-            piece.position = front;
-            piece.seen = true;
-            piece.lastSeen = roundTime;
-        }
+    engine::GameObject* object = piece.object.Get();
+    if (piece.seen || !Drawn(object))
+        return false;
+    const glm::vec3 front = FrontOf(*object);
+    if (!sight_.InView(camera, front))
+        return false;
+    if (sight_.ClearLine(camera.transform().position(), front, object)) {
+        piece.position = front;
+        piece.seen = true;
+        piece.lastSeen = roundTime;
     }
+    return true;
 }
 
 void AutoplayLookout::LookForMonsters(const engine::Camera& camera, AutoplayMemory& memory,
@@ -146,15 +179,17 @@ void AutoplayLookout::LookForMonsters(const engine::Camera& camera, AutoplayMemo
     }
 }
 
-void AutoplayLookout::LookOverFloor(const engine::Camera& camera, AutoplayMemory& memory) const {
+bool AutoplayLookout::LookOverFloor(const engine::Camera& camera, AutoplayMemory& memory,
+                                    std::size_t waypoint) const {
+    if (memory.visited[waypoint])
+        return false;
     const glm::vec3 eye = camera.transform().position();
-    for (std::size_t i = 0; i < memory.waypoints.size(); ++i) {
-        if (memory.visited[i])
-            continue;
-        const glm::vec3 floor = memory.waypoints[i] + glm::vec3(0.0f, 0.5f, 0.0f);
-        if (glm::distance(eye, floor) <= lookOverRange && sight_.ClearLine(eye, floor, nullptr))
-            memory.visited[i] = true;
-    }
+    const glm::vec3 floor = memory.waypoints[waypoint] + glm::vec3(0.0f, 0.5f, 0.0f);
+    if (glm::distance(eye, floor) > lookOverRange)
+        return false;
+    if (sight_.ClearLine(eye, floor, nullptr))
+        memory.visited[waypoint] = true;
+    return true;
 }
 
 }  // namespace game

@@ -142,8 +142,9 @@ void AutoplayPlayer::Update() {
     if (sinceLook_ >= lookInterval) {
         sinceLook_ = 0.0f;
         const std::optional<AutoplayMemory::Sighting> before = memory_.monster;
-        lookout_.Look(*camera, memory_, roundTime_);
+        lookout_.LookForMonsters(*camera, memory_, roundTime_);
         TimeMonster(before);
+        lookout_.Look(*camera, memory_, roundTime_);
     }
     if (settle_ > 0.0f) {
         settle_ -= dt;

@@ -22,19 +22,24 @@ engine::LayerMask AutoplaySight::Blockers() const {
     return blockers_;
 }
 
-std::optional<AutoplaySight::Sighting> AutoplaySight::Look(const engine::Camera& camera,
-                                                           const glm::vec3& point,
-                                                           const engine::GameObject* target) const {
+bool AutoplaySight::InView(const engine::Camera& camera, const glm::vec3& point) const {
     const glm::vec3 viewport = camera.WorldToViewportPoint(point);
     if (viewport.z <= camera.nearClipPlane || viewport.x < screenMargin ||
         viewport.x > 1.0f - screenMargin || viewport.y < screenMargin ||
         viewport.y > 1.0f - screenMargin)
+        return false;
+    return glm::distance(camera.transform().position(), point) <= sightRange;
+}
+
+std::optional<AutoplaySight::Sighting> AutoplaySight::Look(const engine::Camera& camera,
+                                                           const glm::vec3& point,
+                                                           const engine::GameObject* target) const {
+    if (!InView(camera, point))
         return std::nullopt;
     const glm::vec3 eye = camera.transform().position();
-    const float distance = glm::distance(eye, point);
-    if (distance > sightRange || !ClearLine(eye, point, target))
+    if (!ClearLine(eye, point, target))
         return std::nullopt;
-    return Sighting{camera.ViewportToScreenPoint(viewport), distance};
+    return Sighting{camera.WorldToScreenPoint(point), glm::distance(eye, point)};
 }
 
 bool AutoplaySight::ClearLine(const glm::vec3& from, const glm::vec3& to,

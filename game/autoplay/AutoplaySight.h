@@ -29,6 +29,8 @@ public:
         float distance = 0.0f;        ///< from the camera [m]
     };
 
+    // `point` lies on screen and within sight range: worth a ray to see whether it is hidden.
+    bool InView(const engine::Camera& camera, const glm::vec3& point) const;
     // Where `point` (on `target`, when given) shows, or nothing when it is out of sight.
     std::optional<Sighting> Look(const engine::Camera& camera, const glm::vec3& point,
                                  const engine::GameObject* target) const;

@@ -4,6 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "AutoplayWorld.h"
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
@@ -31,8 +35,9 @@ protected:
         ASSERT_NE(player, nullptr) << "the Mansion never showed its player";
         world.runtime.StepFrames(5);  // every component of the level has started
     }
-    // Keeps one eye of the round, moved to the floor `ahead` metres in front of the player.
-    engine::GameObject* OneEyeAhead(float ahead) {
+    // Keeps one eye of the round, moved onto the floor the player stands on a few metres off:
+    // ahead, or to a side when the stairs are ahead; nearer, the floor is below the view.
+    engine::GameObject* OneEyeAhead() {
         engine::GameObject* kept = nullptr;
         for (game::Eye* eye : engine::FindObjectsOfType<game::Eye>()) {
             if (!kept)
@@ -42,13 +47,20 @@ protected:
         }
         if (!kept)
             return nullptr;
-        const glm::vec3 spot =
-            player->transform().position() + player->transform().forward() * ahead;
-        const engine::NavMeshHit floor = engine::NavMesh::SamplePosition(spot, 1.0f);
-        if (!floor.hit)
-            return nullptr;
-        kept->transform().SetPosition(floor.position);
-        return kept;
+        const glm::vec3 feet = player->transform().position();
+        for (const float turn : {0.0f, 90.0f, -90.0f, 180.0f}) {
+            const glm::vec3 way = glm::angleAxis(glm::radians(turn), glm::vec3(0.0f, 1.0f, 0.0f)) *
+                                  player->transform().forward();
+            for (const float distance : {4.5f, 4.0f, 5.0f}) {
+                const engine::NavMeshHit floor =
+                    engine::NavMesh::SamplePosition(feet + way * distance, 0.3f);
+                if (floor.hit && std::abs(floor.position.y - feet.y) < 0.1f) {
+                    kept->transform().SetPosition(floor.position);
+                    return kept;
+                }
+            }
+        }
+        return nullptr;
     }
 
     AutoplayWorld world{"eyes", 5};
@@ -56,7 +68,10 @@ protected:
 };
 
 TEST_F(AutoplayEyeTest, AnEyeInViewIsTakenAndSpentOnceTheMonsterIsLost) {
-    engine::GameObject* eye = OneEyeAhead(2.5f);
+    // No bag to go for first: the eye is what it finds.
+    for (engine::GameObject* bag : engine::GameObject::FindGameObjectsWithTag("MoneyBag"))
+        bag->SetActive(false);
+    engine::GameObject* eye = OneEyeAhead();
     ASSERT_NE(eye, nullptr) << "no eye to put before the player";
     auto* vision = engine::FindObjectOfType<game::Vision>();
     ASSERT_NE(vision, nullptr);
