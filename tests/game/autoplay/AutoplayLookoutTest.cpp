@@ -10,23 +10,9 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "game/autoplay/AutoplayLookout.h"
+#include "tests/game/autoplay/SightTestRoom.h"
 
 namespace {
-
-int Layer(const char* name) {
-    const int layer = engine::Layers::NameToLayer(name);
-    return layer >= 0 ? layer : engine::Layers::Register(name);
-}
-
-engine::GameObject& Box(const char* name, const char* tag, const char* layer, const glm::vec3& at,
-                        const glm::vec3& size) {
-    engine::GameObject& object = engine::GameObject::Create(name);
-    object.SetTag(tag);
-    object.SetLayer(Layer(layer));
-    object.transform().SetPosition(at);
-    object.AddComponent<engine::BoxCollider>().SetSize(size);
-    return object;
-}
 
 // A camera at head height looking down +Z. First in the catalogue, a bag behind a wall that no
 // look will ever make out; then five bags in plain view 5 m ahead; the monster 8 m ahead.
@@ -38,14 +24,16 @@ protected:
                  engine::GameObject& eye = engine::GameObject::Create("Eye");
                  eye.transform().SetPosition({0.0f, 1.6f, 0.0f});
                  camera = &eye.AddComponent<engine::Camera>();
-                 Box("HiddenBag", "MoneyBag", "Interactable", {-2.0f, 0.0f, 9.0f}, glm::vec3(0.4f));
-                 Box("Wall", "Untagged", "Walls", {-2.0f, 1.5f, 7.0f}, {2.0f, 3.0f, 0.2f});
+                 SightTestBox("HiddenBag", "Interactable", {-2.0f, 0.0f, 9.0f}, glm::vec3(0.4f),
+                              "MoneyBag");
+                 SightTestBox("Wall", "Walls", {-2.0f, 1.5f, 7.0f}, {2.0f, 3.0f, 0.2f});
                  for (int i = 0; i < kBagsInView; ++i) {
                      const float x = -1.6f + 0.8f * static_cast<float>(i);
-                     Box("Bag", "MoneyBag", "Interactable", {x, 0.0f, 5.0f}, glm::vec3(0.4f));
+                     SightTestBox("Bag", "Interactable", {x, 0.0f, 5.0f}, glm::vec3(0.4f),
+                                  "MoneyBag");
                  }
-                 monster =
-                     &Box("Monster", "Enemy", "Default", {1.5f, 0.0f, 8.0f}, {0.6f, 1.8f, 0.6f});
+                 monster = &SightTestBox("Monster", "Default", {1.5f, 0.0f, 8.0f},
+                                         {0.6f, 1.8f, 0.6f}, "Enemy");
              }});
         runtime.scenes().LoadSceneNow("Room");
         runtime.StepFrames(1);

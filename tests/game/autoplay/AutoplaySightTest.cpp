@@ -6,22 +6,9 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "game/autoplay/AutoplaySight.h"
+#include "tests/game/autoplay/SightTestRoom.h"
 
 namespace {
-
-int Layer(const char* name) {
-    const int layer = engine::Layers::NameToLayer(name);
-    return layer >= 0 ? layer : engine::Layers::Register(name);
-}
-
-engine::GameObject& Box(const char* name, const char* layer, const glm::vec3& at,
-                        const glm::vec3& size) {
-    engine::GameObject& object = engine::GameObject::Create(name);
-    object.SetLayer(Layer(layer));
-    object.transform().SetPosition(at);
-    object.AddComponent<engine::BoxCollider>().SetSize(size);
-    return object;
-}
 
 // A camera at head height looking down +Z at a bag 5 m ahead, and a wall that can stand
 // between them.
@@ -33,8 +20,8 @@ protected:
                  engine::GameObject& eye = engine::GameObject::Create("Eye");
                  eye.transform().SetPosition({0.0f, 1.6f, 0.0f});
                  camera = &eye.AddComponent<engine::Camera>();
-                 bag = &Box("Bag", "Interactable", {0.0f, 1.6f, 5.0f}, glm::vec3(0.4f));
-                 wall = &Box("Wall", "Walls", {0.0f, 1.5f, 2.5f}, {4.0f, 3.0f, 0.2f});
+                 bag = &SightTestBox("Bag", "Interactable", {0.0f, 1.6f, 5.0f}, glm::vec3(0.4f));
+                 wall = &SightTestBox("Wall", "Walls", {0.0f, 1.5f, 2.5f}, {4.0f, 3.0f, 0.2f});
                  wall->SetActive(false);
              }});
         runtime.scenes().LoadSceneNow("Room");
