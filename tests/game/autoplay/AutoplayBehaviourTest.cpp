@@ -29,13 +29,8 @@ class AutoplayBehaviourTest : public ::testing::Test {
 protected:
     void Open(game::Difficulty difficulty, game::Enemy enemy) {
         world.Choose(game::Level::Mansion, difficulty, enemy);
-        world.OpenRound();
-        for (int frame = 0; frame < 10 * kFramesPerSecond && !player; ++frame) {
-            world.runtime.StepFixed();
-            player = engine::GameObject::FindWithTag("Player");
-        }
+        player = world.OpenRoundAndWaitForPlayer();
         ASSERT_NE(player, nullptr) << "the Mansion never showed its player";
-        world.runtime.StepFrames(5);  // every component of the level has started
     }
     void Play() { autoplay = &player->AddComponent<game::AutoplayPlayer>(); }
     // Steps until `done` holds or `seconds` of game time pass; true when it held.

@@ -27,13 +27,8 @@ class AutoplayEyeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         world.Choose(game::Level::Mansion, game::Difficulty::Casual, game::Enemy::Krasue);
-        world.OpenRound();
-        for (int frame = 0; frame < 10 * kFramesPerSecond && !player; ++frame) {
-            world.runtime.StepFixed();
-            player = engine::GameObject::FindWithTag("Player");
-        }
+        player = world.OpenRoundAndWaitForPlayer();
         ASSERT_NE(player, nullptr) << "the Mansion never showed its player";
-        world.runtime.StepFrames(5);  // every component of the level has started
     }
     // Keeps one eye of the round, moved onto the floor the player stands on a few metres off:
     // ahead, or to a side when the stairs are ahead; nearer, the floor is below the view.

@@ -21,9 +21,7 @@ protected:
     void SetUp() override {
         runtime.scenes().Register(
             {"Room", [this](engine::Scene&) {
-                 engine::GameObject& eye = engine::GameObject::Create("Eye");
-                 eye.transform().SetPosition({0.0f, 1.6f, 0.0f});
-                 camera = &eye.AddComponent<engine::Camera>();
+                 camera = &SightTestCamera();
                  SightTestBox("HiddenBag", "Interactable", {-2.0f, 0.0f, 9.0f}, glm::vec3(0.4f),
                               "MoneyBag");
                  SightTestBox("Wall", "Walls", {-2.0f, 1.5f, 7.0f}, {2.0f, 3.0f, 0.2f});

@@ -17,9 +17,7 @@ protected:
     void SetUp() override {
         runtime.scenes().Register(
             {"Room", [this](engine::Scene&) {
-                 engine::GameObject& eye = engine::GameObject::Create("Eye");
-                 eye.transform().SetPosition({0.0f, 1.6f, 0.0f});
-                 camera = &eye.AddComponent<engine::Camera>();
+                 camera = &SightTestCamera();
                  bag = &SightTestBox("Bag", "Interactable", {0.0f, 1.6f, 5.0f}, glm::vec3(0.4f));
                  wall = &SightTestBox("Wall", "Walls", {0.0f, 1.5f, 2.5f}, {4.0f, 3.0f, 0.2f});
                  wall->SetActive(false);

@@ -29,6 +29,19 @@ public:
         game::GameState::expertMode = true;
     }
     void OpenRound() { game::StartRoundNow(); }
+    // Opens the round and steps until the level shows its player (at most 10 s) and every
+    // component of the level has started; nothing when the player never shows.
+    engine::GameObject* OpenRoundAndWaitForPlayer() {
+        OpenRound();
+        engine::GameObject* player = nullptr;
+        for (int frame = 0; frame < 10 * 60 && !player; ++frame) {
+            runtime.StepFixed();
+            player = engine::GameObject::FindWithTag("Player");
+        }
+        if (player)
+            runtime.StepFrames(5);
+        return player;
+    }
 
 private:
     testsupport::TemporaryDataDirectory data;  // outlives the runtime that writes into it

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
 
 // Pieces of the small rooms the sight tests build by hand: a named layer that may not exist yet,
 // and a box collider standing in for a bag, a wall or the monster.
@@ -21,4 +22,11 @@ inline engine::GameObject& SightTestBox(const char* name, const char* layer, con
     object.transform().SetPosition(at);
     object.AddComponent<engine::BoxCollider>().SetSize(size);
     return object;
+}
+
+// The player's eyes: a camera at head height looking down +Z.
+inline engine::Camera& SightTestCamera() {
+    engine::GameObject& eye = engine::GameObject::Create("Eye");
+    eye.transform().SetPosition({0.0f, 1.6f, 0.0f});
+    return eye.AddComponent<engine::Camera>();
 }
