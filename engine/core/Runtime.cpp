@@ -88,38 +88,11 @@ void Runtime::Step(float unscaledDeltaSeconds) {
 
     RunStarts();
 
-    // By index and up to the count at the start: components added now begin next frame.
-    const std::size_t updaters = updaters_.size();
-    for (std::size_t i = 0; i < updaters; ++i) {
-        if (!updaterReady_[i])
-            continue;
-        Component* component = updaters_[i];
-        if (!component || !component->started_ || !component->enabledState_)
-            continue;
-        component->Update();
-        if (updaters_[i] == component && !component->usesUpdate_) {
-            updaters_[i] = nullptr;
-            updaterReady_[i] = false;
-            component->updaterIndex_ = UINT32_MAX;
-            updateListHoles_ = true;
-        }
-    }
+    RunUpdaters(updaters_, updaterReady_, &Component::updaterIndex_, &Component::usesUpdate_,
+                &Component::Update);
     routines_.ResumeWaiting();
-    const std::size_t lateUpdaters = lateUpdaters_.size();
-    for (std::size_t i = 0; i < lateUpdaters; ++i) {
-        if (!lateUpdaterReady_[i])
-            continue;
-        Component* component = lateUpdaters_[i];
-        if (!component || !component->started_ || !component->enabledState_)
-            continue;
-        component->LateUpdate();
-        if (lateUpdaters_[i] == component && !component->usesLateUpdate_) {
-            lateUpdaters_[i] = nullptr;
-            lateUpdaterReady_[i] = false;
-            component->lateUpdaterIndex_ = UINT32_MAX;
-            updateListHoles_ = true;
-        }
-    }
+    RunUpdaters(lateUpdaters_, lateUpdaterReady_, &Component::lateUpdaterIndex_,
+                &Component::usesLateUpdate_, &Component::LateUpdate);
     ForEachSystem([&](EngineSystem& system) { system.AfterLateUpdate(); });
     ForEachSystem([&](EngineSystem& system) { system.Render(); });
     routines_.ResumeEndOfFrame();
@@ -129,6 +102,28 @@ void Runtime::Step(float unscaledDeltaSeconds) {
     FlushDestruction();
     CompactUpdateList();
     ForEachSystem([&](EngineSystem& system) { system.EndFrame(); });
+}
+
+// By index and up to the count at the start: components added now begin next frame. One whose
+// hook ran as the empty default leaves the list.
+void Runtime::RunUpdaters(std::vector<Component*>& list, std::vector<std::uint8_t>& ready,
+                          std::uint32_t Component::*place, bool Component::*usesHook,
+                          void (Component::*hook)()) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!ready[i])
+            continue;
+        Component* component = list[i];
+        if (!component || !component->started_ || !component->enabledState_)
+            continue;
+        (component->*hook)();
+        if (list[i] == component && !(component->*usesHook)) {
+            list[i] = nullptr;
+            ready[i] = false;
+            component->*place = UINT32_MAX;
+            updateListHoles_ = true;
+        }
+    }
 }
 
 void Runtime::Register(Component& component) {
@@ -289,32 +284,23 @@ void Runtime::Unlist(Component& component) {
 
 namespace {
 
-// Closes the gaps of a list, keeping its order and each component's note of its place.
-void CloseGaps(std::vector<Component*>& list, std::uint32_t Component::*place) {
-    std::size_t write = 0;
-    for (Component* component : list) {
-        if (!component)
-            continue;
-        component->*place = static_cast<std::uint32_t>(write);
-        list[write++] = component;
-    }
-    list.resize(write);
-}
-
-// The same for a list with its readiness flags alongside.
-void CloseGaps(std::vector<Component*>& list, std::vector<std::uint8_t>& ready,
-               std::uint32_t Component::*place) {
+// Closes the gaps of a list, keeping its order, each component's note of its place and, when
+// given, the flags kept alongside.
+void CloseGaps(std::vector<Component*>& list, std::uint32_t Component::*place,
+               std::vector<std::uint8_t>* flags = nullptr) {
     std::size_t write = 0;
     for (std::size_t read = 0; read < list.size(); ++read) {
         Component* component = list[read];
         if (!component)
             continue;
         component->*place = static_cast<std::uint32_t>(write);
-        ready[write] = ready[read];
+        if (flags)
+            (*flags)[write] = (*flags)[read];
         list[write++] = component;
     }
     list.resize(write);
-    ready.resize(write);
+    if (flags)
+        flags->resize(write);
 }
 
 }  // namespace
@@ -323,8 +309,8 @@ void Runtime::CompactUpdateList() {
     if (!updateListHoles_)
         return;
     CloseGaps(updateList_, &Component::updateIndex_);
-    CloseGaps(updaters_, updaterReady_, &Component::updaterIndex_);
-    CloseGaps(lateUpdaters_, lateUpdaterReady_, &Component::lateUpdaterIndex_);
+    CloseGaps(updaters_, &Component::updaterIndex_, &updaterReady_);
+    CloseGaps(lateUpdaters_, &Component::lateUpdaterIndex_, &lateUpdaterReady_);
     updateListHoles_ = false;
 }
 

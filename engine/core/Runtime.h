@@ -95,6 +95,9 @@ private:
     void ForEachLiveComponent(Hook hook);
     template <typename Hook>
     void ForEachSystem(Hook hook);
+    void RunUpdaters(std::vector<Component*>& list, std::vector<std::uint8_t>& ready,
+                     std::uint32_t Component::*place, bool Component::*usesHook,
+                     void (Component::*hook)());
 
     RuntimeSettings settings_;
     SceneManager scenes_;

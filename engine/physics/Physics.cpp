@@ -28,11 +28,6 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& centre, float rad
     return PhysicsWorld::Current().OverlapSphere(centre, radius, mask, triggers);
 }
 
-void Physics::OverlapSphere(const glm::vec3& centre, float radius, std::vector<Collider*>& found,
-                            LayerMask mask, QueryTriggerInteraction triggers) {
-    PhysicsWorld::Current().OverlapSphere(centre, radius, mask, triggers, found);
-}
-
 void Physics::OverlapBounds(const glm::vec3& boundsMin, const glm::vec3& boundsMax,
                             std::vector<Collider*>& found, LayerMask mask,
                             QueryTriggerInteraction triggers) {

@@ -43,12 +43,6 @@ public:
         const glm::vec3& centre, float radius, LayerMask mask = AllLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-    // The same into `found` (cleared first), for a caller that asks every frame.
-    static void OverlapSphere(
-        const glm::vec3& centre, float radius, std::vector<Collider*>& found,
-        LayerMask mask = AllLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-
     // Colliders whose bounding boxes (with Bullet's small margin) meet the box, into `found`:
     // cheap candidates for a caller that runs its own exact shape tests.
     static void OverlapBounds(

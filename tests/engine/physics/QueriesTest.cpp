@@ -259,7 +259,7 @@ TEST_F(QueryFilters, OverlapSphereFindsWhatItTouches) {
 
 TEST_F(QueryFilters, OverlapsIntoABufferReplaceWhatItHeld) {
     std::vector<engine::Collider*> found{volume, volume, volume};
-    Physics::OverlapSphere({0.0f, 1.0f, 4.0f}, 1.0f, found);
+    Physics::OverlapBounds({-0.5f, 0.5f, 4.5f}, {0.5f, 1.5f, 5.5f}, found);
     EXPECT_THAT(found, UnorderedElementsAre(wall));
     Physics::OverlapBounds({-0.5f, 0.5f, 3.5f}, {0.5f, 1.5f, 4.5f}, found);
     EXPECT_TRUE(found.empty());  // the wall's box starts at 4.9 m
