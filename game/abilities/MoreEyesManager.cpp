@@ -10,7 +10,7 @@
 #include "game/abilities/WindowPause.h"
 #include "game/core/GameState.h"
 #include "game/core/Messenger.h"
-#include "game/results/AdsService.h"
+#include "game/services/AdsService.h"
 #include "game/results/CoinsManager.h"
 
 namespace game {

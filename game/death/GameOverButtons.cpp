@@ -6,7 +6,7 @@
 #include "game/core/GameState.h"
 #include "game/core/MyScenes.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/results/AdsService.h"
+#include "game/services/AdsService.h"
 #include "game/results/CoinsManager.h"
 #include "game/results/ProgressBar.h"
 

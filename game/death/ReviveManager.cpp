@@ -14,7 +14,7 @@
 #include "game/core/MyScenes.h"
 #include "game/core/Utils.h"
 #include "game/death/WindowSwitch.h"
-#include "game/results/AdsService.h"
+#include "game/services/AdsService.h"
 #include "game/results/CoinsManager.h"
 #include "game/round/MoneyBagsManager.h"
 #include "game/services/CustomEvents.h"

@@ -21,7 +21,7 @@ public:
         Patrolling = 1,
         Chasing = 2,
         Attack = 3,
-        __Empty = 4,  ///< never entered
+        Empty = 4,  ///< never entered
         CheckLastKnownLocation = 5,
     };
 

@@ -15,7 +15,7 @@
 #include "game/core/GameState.h"
 #include "game/core/MyScenes.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/results/AdsService.h"
+#include "game/services/AdsService.h"
 #include "game/results/ProgressBar.h"
 #include "game/results/TimeFormat.h"
 #include "game/services/CustomEvents.h"

@@ -3,6 +3,7 @@
 #include "engine/character/FirstPersonInput.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameState.h"
+#include "game/core/PreferenceKeys.h"
 #include "game/core/Utils.h"
 #include "game/round/MouseManager.h"
 #include "game/round/PlayerManager.h"
@@ -32,7 +33,7 @@ void MyGameSettings::Start() {
     StartRoutine(ApplySensitivity());
 
     ++GameState::playCounter;
-    engine::Preferences::SetInt(kPlayCounterKey, GameState::playCounter);
+    engine::Preferences::SetInt(PreferenceKeys::kPlayCounter, GameState::playCounter);
 
     CustomEvents::LogLevelStart(GameState::level, GameState::enemy, GameState::mode,
                                 GameState::difficulty, GameState::expertMode);

@@ -16,7 +16,6 @@ class MyGameSettings : public CustomSingleton<MyGameSettings> {
 public:
     static constexpr const char* kSensitivityKey = "sensitivity";
     static constexpr float kDefaultSensitivity = 5.0f;  ///< [degrees per look unit]
-    static constexpr const char* kPlayCounterKey = "PLAY_COUNTER";
     // The controller sets its own state up first; later resets then restore the player's value.
     static constexpr float kSensitivityDelay = 0.5f;  ///< [s]
 

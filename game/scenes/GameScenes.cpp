@@ -17,7 +17,7 @@
 #include "engine/text/Localization.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/UiInputSystem.h"
-#include "game/abilities/AddEyes.h"
+#include "game/abilities/EyesBuilder.h"
 #include "game/core/GameState.h"
 #include "game/core/Level.h"
 #include "game/core/LocalSavedGames.h"
@@ -25,15 +25,15 @@
 #include "game/core/MyScenes.h"
 #include "game/death/PauseMenuLayout.h"
 #include "game/death/ReviveWindowLayout.h"
-#include "game/enemies/AddEnemies.h"
+#include "game/enemies/EnemiesBuilder.h"
 #include "game/house/doors/DoorBehaviours.h"
 #include "game/house/furniture/FurnitureBehaviours.h"
 #include "game/levels/LevelInfo.h"
-#include "game/levels/LevelScene.h"
+#include "game/levels/LevelSceneDefinition.h"
 #include "game/scenes/GameOverScene.h"
-#include "game/scenes/LevelScene.h"
-#include "game/scenes/PlayerControls.h"
-#include "game/scenes/ResultScenes.h"
+#include "game/scenes/RoundBuilder.h"
+#include "game/scenes/PlayerControlsBuilder.h"
+#include "game/scenes/StandInScenes.h"
 #include "game/scenes/WinScene.h"
 #include "game/services/LevelLoadedCustomEvent.h"
 #include "game/services/OnlineServices.h"
@@ -53,14 +53,14 @@ using SceneContent = std::function<void(engine::Scene&)>;
 
 // Every scene carries a cleaner, so the observers of its components die with it, and reports
 // that it was loaded.
-void AddSceneBasics(engine::Scene& scene) {
+void BuildSceneBasics(engine::Scene& scene) {
     scene.CreateObject("MessageTablesCleaner").AddComponent<MessageTablesCleaner>();
     scene.CreateObject("LevelLoadedCustomEvent").AddComponent<LevelLoadedCustomEvent>();
 }
 
 void Register(engine::Runtime& runtime, const char* name, SceneContent content) {
     runtime.scenes().Register({name, [content](engine::Scene& scene) {
-                                   AddSceneBasics(scene);
+                                   BuildSceneBasics(scene);
                                    if (content)
                                        content(scene);
                                }});
@@ -77,14 +77,14 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
     engine::SceneDefinition level = LevelSceneDefinition(name, contentDirectory);
     runtime.scenes().Register({name,
                                [buildLevel = level.build](engine::Scene& scene) {
-                                   AddSceneBasics(scene);
+                                   BuildSceneBasics(scene);
                                    buildLevel(scene);
-                                   AddEnemies(scene);
-                                   AddPlayerControls(scene);
-                                   AddRoundComponents(scene);
+                                   BuildEnemies(scene);
+                                   BuildPlayerControls(scene);
+                                   BuildRound(scene);
                                    PauseMenuLayout::Build();
                                    ReviveWindowLayout::Build();
-                                   AddEyes(scene, EyesLevelValues::FromSettings(LevelSettingsOf()));
+                                   BuildEyes(scene, EyesLevelValues::FromSettings(LevelSettingsOf()));
                                },
                                level.prepare});
 }

@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/GameState.h"
 #include "game/core/MyScenes.h"
+#include "game/core/PreferenceKeys.h"
 
 namespace game {
 
@@ -15,12 +16,12 @@ void InitGame::Start() {
 }
 
 void InitGame::LoadGame() {
-    if (engine::Preferences::HasKey("PLAY_COUNTER")) {
-        GameState::playCounter = engine::Preferences::GetInt("PLAY_COUNTER", 0);
+    if (engine::Preferences::HasKey(PreferenceKeys::kPlayCounter)) {
+        GameState::playCounter = engine::Preferences::GetInt(PreferenceKeys::kPlayCounter, 0);
         GameState::firstRun = false;
     } else {
         GameState::playCounter = 0;
-        engine::Preferences::SetInt("PLAY_COUNTER", 0);
+        engine::Preferences::SetInt(PreferenceKeys::kPlayCounter, 0);
         GameState::firstRun = true;
     }
     spdlog::info("boot done: {} launch, {} rounds played", GameState::firstRun ? "first" : "later",

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/results/AdsService.h"
+#include "game/services/AdsService.h"
 
 namespace testsupport {
 

@@ -14,7 +14,7 @@
 #include "game/core/GameState.h"
 #include "game/core/MessageTablesCleaner.h"
 #include "game/core/Messenger.h"
-#include "game/enemies/AddEnemies.h"
+#include "game/enemies/EnemiesBuilder.h"
 #include "game/enemies/KrasueManager.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelSceneBuilder.h"
@@ -39,7 +39,7 @@ struct Mansion {
             {"Mansion", [this](engine::Scene& scene) {
                  engine::GameObject::Create("Cleaner").AddComponent<game::MessageTablesCleaner>();
                  game::BuildLevelScene(scene, *level);
-                 game::AddEnemies(scene);
+                 game::BuildEnemies(scene);
              }});
         runtime.scenes().LoadSceneNow("Mansion");
         runtime.StepFixed();

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/abilities/AddEyes.h"
+#include "game/abilities/EyesBuilder.h"
 #include "game/abilities/CopyPlayerCameraTransform.h"
 #include "game/abilities/EyeHighlightHandler.h"
 #include "game/abilities/EyesCounterLabel.h"
@@ -26,7 +26,7 @@ class EyeHud : public eyes_test::EyesScene {
 protected:
     void LoadHud(int eyesAvailable) {
         Load([&](engine::Scene& scene) {
-            game::AddEyes(scene, {eyesAvailable, game::EyesManager::kDefaultEyesToCollect});
+            game::BuildEyes(scene, {eyesAvailable, game::EyesManager::kDefaultEyesToCollect});
         });
         counter = engine::FindObjectOfType<game::EyesCounterLabel>();
         highlight = engine::FindObjectOfType<game::EyeHighlightHandler>();

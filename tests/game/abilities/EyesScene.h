@@ -31,7 +31,7 @@
 #include "game/core/Messenger.h"
 #include "game/house/FloorManager.h"
 #include "game/house/Interactable.h"
-#include "game/results/AdsService.h"
+#include "game/services/AdsService.h"
 #include "tests/support/FakeAds.h"
 #include "tests/support/GameTestEnvironment.h"
 #include "tests/support/MessageRecorder.h"

@@ -10,11 +10,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
-#include "game/abilities/AddEyes.h"
+#include "game/abilities/EyesBuilder.h"
 #include "game/abilities/Vision.h"
 #include "game/core/MessageTableRegistry.h"
 #include "game/core/MessageTablesCleaner.h"
-#include "game/enemies/AddEnemies.h"
+#include "game/enemies/EnemiesBuilder.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyParent.h"
 #include "game/levels/LevelLoader.h"
@@ -53,8 +53,8 @@ protected:
                  auto& floors = game::FloorManager::Instance();
                  floors.floor1 = level->floor1;
                  floors.floor2 = level->floor2;
-                 game::AddEnemies(scene);
-                 game::AddEyes(scene, game::EyesLevelValues::FromSettings(level->settings));
+                 game::BuildEnemies(scene);
+                 game::BuildEyes(scene, game::EyesLevelValues::FromSettings(level->settings));
              }});
         runtime.scenes().LoadSceneNow("Mansion");
         runtime.StepFrames(2);

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/abilities/AddEyes.h"
+#include "game/abilities/EyesBuilder.h"
 #include "game/abilities/EyeHighlightHandler.h"
 #include "game/abilities/MapManager.h"
 #include "game/abilities/MoreEyesManager.h"
@@ -32,7 +32,7 @@ class EyeView : public eyes_test::EyesScene {
 protected:
     void LoadEyes(int eyesAvailable) {
         Load([&](engine::Scene& scene) {
-            game::AddEyes(scene, {eyesAvailable, game::EyesManager::kDefaultEyesToCollect});
+            game::BuildEyes(scene, {eyesAvailable, game::EyesManager::kDefaultEyesToCollect});
         });
         vision = engine::FindObjectOfType<Vision>();
         stock = &EyesManager::Instance();

@@ -30,7 +30,7 @@
 #include "game/death/ReviveWindowLayout.h"
 #include "game/round/PauseRelay.h"
 #include "game/scenes/GameOverScene.h"
-#include "game/scenes/ResultScenes.h"
+#include "game/scenes/StandInScenes.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/RemoteConfigInit.h"
 #include "tests/game/results/ResultsFixture.h"

@@ -5,7 +5,7 @@
 
 #include "DoorScene.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "game/enemies/AddEnemies.h"
+#include "game/enemies/EnemiesBuilder.h"
 #include "game/enemies/KrasueManager.h"
 #include "game/house/doors/DoorDouble.h"
 
@@ -34,7 +34,7 @@ protected:
     void LoadDoor(const std::string& doorLegend, bool withMonsters = false) {
         LoadText(TwoRooms(doorLegend), [withMonsters](engine::Scene& scene) {
             if (withMonsters)
-                game::AddEnemies(scene);
+                game::BuildEnemies(scene);
         });
         door = engine::FindObjectOfType<game::Door>();
         ASSERT_NE(door, nullptr);

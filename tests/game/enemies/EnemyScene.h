@@ -19,7 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/core/GameState.h"
 #include "game/core/Messenger.h"
-#include "game/enemies/AddEnemies.h"
+#include "game/enemies/EnemiesBuilder.h"
 #include "game/enemies/KrasueManager.h"
 #include "game/levels/LevelLayers.h"
 #include "game/levels/LevelLoader.h"
@@ -105,7 +105,7 @@ protected:
             [extra](engine::Scene& scene) {
                 if (extra)
                     extra();
-                game::AddEnemies(scene);
+                game::BuildEnemies(scene);
             }));
         krasue = engine::FindObjectOfType<game::KrasueManager>();
         player = engine::GameObject::FindWithTag("Player");

@@ -7,7 +7,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
-#include "game/enemies/AddEnemies.h"
+#include "game/enemies/EnemiesBuilder.h"
 #include "game/enemies/KrasueManager.h"
 
 namespace {
@@ -19,7 +19,7 @@ using furniture_test::FurnitureRoom;
 class HidingTest : public FurnitureRoom {
 protected:
     void LoadWithMonsters() {
-        Load([](engine::Scene& scene) { game::AddEnemies(scene); });
+        Load([](engine::Scene& scene) { game::BuildEnemies(scene); });
         krasue = engine::FindObjectOfType<game::KrasueManager>();
         ASSERT_NE(krasue, nullptr);
         ASSERT_TRUE(krasue->playerHeart);

@@ -11,7 +11,7 @@
 
 #include "engine/core/Find.h"
 #include "game/core/GameState.h"
-#include "game/results/AdsService.h"
+#include "game/services/AdsService.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/RemoteConfigInit.h"
 #include "tests/game/progress/ProgressFixture.h"

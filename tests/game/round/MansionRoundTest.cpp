@@ -24,13 +24,13 @@
 #include "game/core/MessageTablesCleaner.h"
 #include "game/core/MyScenes.h"
 #include "game/house/FloorManager.h"
-#include "game/levels/LevelScene.h"
+#include "game/levels/LevelSceneDefinition.h"
 #include "game/round/ExitDoor.h"
 #include "game/round/MoneyBag.h"
 #include "game/round/MoneyBagsManager.h"
 #include "game/round/ScreenFader.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/LevelScene.h"
+#include "game/scenes/RoundBuilder.h"
 #include "game/services/RemoteConfigInit.h"
 
 namespace {
@@ -56,7 +56,7 @@ protected:
                                        scene.CreateObject("MessageTablesCleaner")
                                            .AddComponent<game::MessageTablesCleaner>();
                                        build(scene);
-                                       game::AddRoundComponents(scene);
+                                       game::BuildRound(scene);
                                    },
                                    level.prepare});
     }

@@ -2,7 +2,8 @@
 
 #include "RoundFixture.h"
 #include "game/core/MyScenes.h"
-#include "game/scenes/ResultScenes.h"
+#include "game/scenes/ResultScenesFlow.h"
+#include "game/scenes/StandInScenes.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ TEST_F(ResultScenesTest, WonRoundPassesThroughToTheWinScreenAndPlaysAgain) {
     runtime.scenes().Register({MyScenes::OUTRO, game::BuildOutroStandIn});
     runtime.scenes().Register(
         {MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL, game::BuildPostGameAdStandIn});
-    runtime.scenes().Register({MyScenes::WIN, game::BuildWinStandIn});
-    runtime.scenes().Register({MyScenes::GAME_OVER, game::BuildOverStandIn});
+    runtime.scenes().Register({MyScenes::WIN, [](engine::Scene&) {}});
+    runtime.scenes().Register({MyScenes::GAME_OVER, [](engine::Scene&) {}});
     runtime.scenes().Register({MyScenes::MENU_LOADER, [](engine::Scene&) {}});
     runtime.scenes().Register(
         {MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL, game::BuildPreGameAdStandIn});

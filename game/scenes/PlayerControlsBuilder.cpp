@@ -1,4 +1,4 @@
-#include "game/scenes/PlayerControls.h"
+#include "game/scenes/PlayerControlsBuilder.h"
 
 #include <spdlog/spdlog.h>
 
@@ -13,7 +13,7 @@
 #include "engine/core/Scene.h"
 
 namespace game {
-void AddPlayerControls(engine::Scene& scene) {
+void BuildPlayerControls(engine::Scene& scene) {
     engine::GameObject* player = engine::GameObject::FindWithTag("Player");
     engine::GameObject* eyes = engine::GameObject::FindWithTag("MainCamera");
     if (!player || !eyes) {

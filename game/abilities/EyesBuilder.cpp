@@ -1,4 +1,4 @@
-#include "game/abilities/AddEyes.h"
+#include "game/abilities/EyesBuilder.h"
 
 #include <charconv>
 #include <string>
@@ -175,7 +175,7 @@ EyesLevelValues EyesLevelValues::FromSettings(const std::map<std::string, std::s
     return values;
 }
 
-void AddEyes(engine::Scene& scene, const EyesLevelValues& values) {
+void BuildEyes(engine::Scene& scene, const EyesLevelValues& values) {
     for (engine::GameObject* spot :
          engine::GameObject::FindGameObjectsWithTag(EyesManager::kEyeTag))
         spot->AddComponent<Eye>();

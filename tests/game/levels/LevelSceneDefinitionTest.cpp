@@ -24,7 +24,7 @@
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelObjectSettings.h"
-#include "game/levels/LevelScene.h"
+#include "game/levels/LevelSceneDefinition.h"
 #include "game/levels/LevelSceneBuilder.h"
 
 namespace game {

@@ -10,6 +10,6 @@ namespace game {
 // objective components, the player's first-person components, the HUD (objective, counters,
 // feedback line, touch controls), the screen fader and the pick-up animation with its camera
 // and display templates. Call it from the scene's build step, after the level's objects exist.
-void AddRoundComponents(engine::Scene& scene);
+void BuildRound(engine::Scene& scene);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/scenes/ResultScenes.h"
+#include "game/scenes/StandInScenes.h"
 
 #include <algorithm>
 #include <functional>
@@ -20,11 +20,14 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameState.h"
 #include "game/core/MyScenes.h"
+#include "game/scenes/ResultScenesFlow.h"
 
 namespace game {
 namespace {
 
 using engine::GameObject;
+
+constexpr float kMoveOnSeconds = 3.0f;  ///< the outro and intro move on after this [s]
 
 void Load(const std::string& name) {
     engine::Runtime::Current().scenes().LoadScene(name);
@@ -88,37 +91,7 @@ engine::Button& Button(GameObject& canvas, const std::string& caption, glm::vec2
     return button;
 }
 
-std::string BagsLine() {
-    return fmt::format("{} {}", GameState::bagsCollected, engine::Tr("MoneyBags"));
-}
-
-void ResultButtons(GameObject& canvas) {
-    Button(canvas, engine::Tr("PlayAgain"), {-240.0f, -260.0f},
-           [] { ResultScenesFlow::PlayAgain(); });
-    Button(canvas, engine::Tr("BackToMenu"), {240.0f, -260.0f},
-           [] { Load(MyScenes::MENU_LOADER); });
-}
-
 }  // namespace
-
-const char* ResultScenesFlow::SceneAfterPostGameAd() {
-    if (GameState::exitedThroughDoor)
-        return MyScenes::WIN;
-    if (GameState::quitToMenu) {
-        GameState::quitToMenu = false;
-        return MyScenes::MENU_LOADER;
-    }
-    return MyScenes::GAME_OVER;
-}
-
-std::string ResultScenesFlow::FormatRoundTime(float seconds) {
-    const int whole = seconds > 0.0f ? static_cast<int>(seconds) : 0;
-    return fmt::format("{:02}:{:02}", (whole / 60) % 60, whole % 60);
-}
-
-void ResultScenesFlow::PlayAgain() {
-    Load(MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL);
-}
 
 void BuildOutroStandIn(engine::Scene&) {
     GameObject& canvas = Screen("Outro");
@@ -126,7 +99,7 @@ void BuildOutroStandIn(engine::Scene&) {
          engine::Tr("YouEscapedIn") + " " + ResultScenesFlow::FormatRoundTime(GameState::roundTime),
          60.0f, 64.0f);
     auto& next = canvas.AddComponent<MoveOnAfter>();
-    next.seconds = ResultScenesFlow::kOutroSeconds;
+    next.seconds = kMoveOnSeconds;
     next.target = [] { return std::string(MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL); };
 }
 
@@ -136,22 +109,6 @@ void BuildPostGameAdStandIn(engine::Scene&) {
     canvas.AddComponent<MoveOnAfter>().target = [] {
         return std::string(ResultScenesFlow::SceneAfterPostGameAd());
     };
-}
-
-void BuildWinStandIn(engine::Scene&) {
-    GameObject& canvas = Screen("Win");
-    Line(canvas,
-         engine::Tr("YouEscapedIn") + " " + ResultScenesFlow::FormatRoundTime(GameState::roundTime),
-         180.0f, 72.0f);
-    Line(canvas, BagsLine(), 40.0f, 48.0f);
-    ResultButtons(canvas);
-}
-
-void BuildOverStandIn(engine::Scene&) {
-    GameObject& canvas = Screen("Over");
-    Line(canvas, engine::Tr("RoundLost"), 180.0f, 72.0f);
-    Line(canvas, BagsLine(), 40.0f, 48.0f);
-    ResultButtons(canvas);
 }
 
 void BuildPreGameAdStandIn(engine::Scene&) {
@@ -211,7 +168,7 @@ void BuildIntroStandIn(engine::Scene&) {
     GameObject& canvas = Screen("Intro");
     Line(canvas, engine::Tr("PleaseWait"), 0.0f, 48.0f);
     auto& next = canvas.AddComponent<MoveOnAfter>();
-    next.seconds = ResultScenesFlow::kOutroSeconds;
+    next.seconds = kMoveOnSeconds;
     next.target = [] { return std::string(MyScenes::LOADING); };
 }
 

@@ -1,4 +1,4 @@
-#include "game/levels/LevelScene.h"
+#include "game/levels/LevelSceneDefinition.h"
 
 #include <memory>
 

@@ -10,6 +10,6 @@ namespace game {
 // Krasue's controller with its eye, cameras, face points and models linked, every monster's
 // voice, eye-camera settings and animator speed, the wake-up volumes, and last the manager that
 // switches on the round's monster. Call it after BuildLevelScene, inside the same build step.
-void AddEnemies(engine::Scene& scene);
+void BuildEnemies(engine::Scene& scene);
 
 }  // namespace game

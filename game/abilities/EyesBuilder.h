@@ -23,6 +23,6 @@ struct EyesLevelValues {
 // every object tagged "eyes", the stock, the view, the more-eyes window, and the HUD (the eye
 // button bound to the view, its counter and highlight, the cancel button). Call it after the
 // level and its player are built, inside the same build step.
-void AddEyes(engine::Scene& scene, const EyesLevelValues& values);
+void BuildEyes(engine::Scene& scene, const EyesLevelValues& values);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/results/AdsService.h"
+#include "game/services/AdsService.h"
 
 #include "engine/core/Runtime.h"
 

@@ -1,4 +1,4 @@
-#include "game/scenes/LevelScene.h"
+#include "game/scenes/RoundBuilder.h"
 
 #include <memory>
 #include <string>
@@ -298,7 +298,7 @@ void AddDoorBehaviour() {
 
 }  // namespace
 
-void AddRoundComponents(engine::Scene& scene) {
+void BuildRound(engine::Scene& scene) {
     (void)scene;  // objects made now go into the scene being built
     // The settings go first: they are the first to touch the round's state when it starts.
     GameObject& round = GameObject::Create("Round");

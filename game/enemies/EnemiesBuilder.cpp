@@ -1,4 +1,4 @@
-#include "game/enemies/AddEnemies.h"
+#include "game/enemies/EnemiesBuilder.h"
 
 #include <string_view>
 
@@ -110,7 +110,7 @@ void AddKrasue(engine::GameObject& monster) {
 
 }  // namespace
 
-void AddEnemies(engine::Scene& scene) {
+void BuildEnemies(engine::Scene& scene) {
     engine::GameObject* krasue = FindInScene(scene, EnemyManager::kKrasueName);
     engine::GameObject* charlie = FindInScene(scene, EnemyManager::kCharlieName);
     engine::GameObject* dog = FindInScene(scene, EnemyManager::kDogName);
