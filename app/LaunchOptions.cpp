@@ -54,7 +54,10 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return {std::nullopt, cli.exit(error)};
+        // --help and --version end well; anything else is a usage error, 2 as every command
+        // line tool says it.
+        const int printed = cli.exit(error);
+        return {std::nullopt, printed == 0 ? 0 : kBadCommandLineExitCode};
     }
     if (frames >= 0)
         options.frames = frames;

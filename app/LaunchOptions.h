@@ -31,13 +31,15 @@ struct LaunchOptions {
     float roundTimeLimit = 900.0f;  ///< an autoplay round still going after this is timed out [s]
 };
 
+constexpr int kBadCommandLineExitCode = 2;
+
 struct ParseOutcome {
     std::optional<LaunchOptions> options;  ///< empty when the program should exit now
     int exitCode = 0;
 };
 
 // Parses argv with CLI11; --help and --version print and ask for an exit with code 0, a bad
-// option prints the error and asks for a non-zero exit.
+// option prints the error and asks for an exit with kBadCommandLineExitCode.
 ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
                                 const std::filesystem::path& defaultContentDirectory);
 

@@ -17,9 +17,14 @@ function(nokthar_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# One test program per folder under tests/, discovered case by case by CTest.
+# One test program per folder under tests/, discovered case by case by CTest. LABEL names the
+# part a developer runs on its own (ctest -L scene): unit (the default), scene, autoplay, safety,
+# render.
 function(nokthar_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL unit)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     message(STATUS "${name}: no sources yet, skipped")
@@ -29,7 +34,7 @@ function(nokthar_test name)
   nokthar_target(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE NOKTHAR_CONTENT_DIR="${NOKTHAR_CONTENT_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${ARG_LABEL})
 endfunction()
 
 # Adds every direct subfolder that carries a CMakeLists.txt.

@@ -24,15 +24,26 @@ std::filesystem::path& FontsDirectory() {
     return directory;
 }
 
+std::uint64_t& AtlasClears() {
+    static std::uint64_t clears = 0;
+    return clears;
+}
+
 }  // namespace
 
+Font::Font(int atlasSize) : atlas_(atlasSize, atlasSize) {}
 Font::~Font() = default;
+
+std::uint64_t Font::atlasClears() {
+    return AtlasClears();
+}
 
 void Font::SetFontsDirectory(std::filesystem::path directory) {
     FontsDirectory() = std::move(directory);
 }
 
-std::shared_ptr<Font> Font::Load(const std::filesystem::path& path, std::string* error) {
+std::shared_ptr<Font> Font::Load(const std::filesystem::path& path, std::string* error,
+                                 int atlasSize) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error)
@@ -41,7 +52,7 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path, std::string*
     }
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    std::shared_ptr<Font> font(new Font());
+    std::shared_ptr<Font> font(new Font(atlasSize));
     font->name_ = path.stem().string();
     font->bytes_ = buffer.str();
     font->info_ = std::make_unique<Info>();
@@ -100,27 +111,41 @@ const Glyph& Font::GlyphOf(char32_t codepoint, int pixelSize) {
     stbtt_GetCodepointBitmapBox(&info_->font, cp, scale, scale, &x0, &y0, &x1, &y1);
     const int width = x1 - x0;
     const int height = y1 - y0;
-    glm::ivec2 at{0};
-    if (width > 0 && height > 0) {
-        if (atlas_.Reserve(width, height, at)) {
-            UiTexture& texture = *atlas_.texture();
-            stbtt_MakeCodepointBitmap(&info_->font,
-                                      texture.pixels.data() + at.y * texture.width + at.x, width,
-                                      height, texture.width, scale, scale, cp);
-            glyph.inAtlas = true;
-        } else {
-            static bool logged = false;
-            if (!logged)
-                spdlog::warn("ui: font atlas of \"{}\" is full; some glyphs are left out", name_);
-            logged = true;
-        }
+    glyph.size = {static_cast<float>(width), static_cast<float>(height)};
+    if (width > 0 && height > 0 && !PlaceInAtlas(glyph, codepoint, scale)) {
+        static bool logged = false;
+        if (!logged)
+            spdlog::warn("ui: a glyph of \"{}\" at {} px is larger than its whole atlas", name_,
+                         pixelSize);
+        logged = true;
     }
     glyph.offset = {static_cast<float>(x0), static_cast<float>(y0)};
-    glyph.size = {static_cast<float>(width), static_cast<float>(height)};
-    // Uvs are kept in pixels until drawn: the atlas may grow taller later.
+    return glyphs_[key] = glyph;
+}
+
+bool Font::PlaceInAtlas(Glyph& glyph, char32_t codepoint, float scale) {
+    const int width = static_cast<int>(glyph.size.x);
+    const int height = static_cast<int>(glyph.size.y);
+    glm::ivec2 at{0};
+    if (!atlas_.Reserve(width, height, at)) {
+        if (atlas_.empty())
+            return false;
+        // Sizes of earlier window sizes fill it up: start again with what is drawn from now on.
+        atlas_.Clear();
+        glyphs_.clear();
+        ++AtlasClears();
+        if (!atlas_.Reserve(width, height, at))
+            return false;
+    }
+    UiTexture& texture = *atlas_.texture();
+    stbtt_MakeCodepointBitmap(&info_->font, texture.pixels.data() + at.y * texture.width + at.x,
+                              width, height, texture.width, scale, scale,
+                              static_cast<int>(codepoint));
+    // Uvs are kept in pixels until drawn.
     glyph.uvMin = glm::vec2(at);
     glyph.uvMax = glm::vec2(at) + glyph.size;
-    return glyphs_[key] = glyph;
+    glyph.inAtlas = true;
+    return true;
 }
 
 }  // namespace engine

@@ -26,15 +26,17 @@ struct Glyph {
     glm::vec2 uvMin{0.0f};   ///< atlas pixels; divide by the atlas size when drawing [px]
     glm::vec2 uvMax{0.0f};   ///< [px]
     float advance = 0.0f;    ///< [px]
-    bool inAtlas = false;    ///< false for blanks, or when the atlas is full
+    bool inAtlas = false;    ///< false for blanks, or for a glyph larger than the whole atlas
 };
 
-// A TrueType font (stb_truetype) with its glyphs rendered on demand into one atlas.
+// A TrueType font (stb_truetype) with its glyphs rendered on demand into one atlas. Every window
+// size asks for glyphs at new pixel sizes; when the atlas is full it is cleared and the glyphs
+// still in use are rendered again, so text survives any number of resizes.
 class Font {
 public:
     // Null, and the reason, when the file cannot be read as a font.
     static std::shared_ptr<Font> Load(const std::filesystem::path& path,
-                                      std::string* error = nullptr);
+                                      std::string* error = nullptr, int atlasSize = 1024);
     // The font of that file name ("DejaVuSans") from the game's fonts folder or the system's
     // DejaVu folder, loaded once.
     static std::shared_ptr<Font> Named(const std::string& name);
@@ -46,9 +48,13 @@ public:
     const Glyph& GlyphOf(char32_t codepoint, int pixelSize);
     bool HasGlyph(char32_t codepoint) const;
     const std::shared_ptr<UiTexture>& atlasTexture() const { return atlas_.texture(); }
+    // How many times any font's atlas was cleared: a glyph laid out before a clear points at
+    // pixels that now hold another glyph, so whoever laid it lays it again.
+    static std::uint64_t atlasClears();
 
 private:
-    Font() = default;
+    explicit Font(int atlasSize);
+    bool PlaceInAtlas(Glyph& glyph, char32_t codepoint, float scale);
     struct Info;
     std::string name_;
     std::string bytes_;

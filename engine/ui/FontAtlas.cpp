@@ -29,4 +29,12 @@ bool FontAtlas::Reserve(int width, int height, glm::ivec2& at) {
     return true;
 }
 
+void FontAtlas::Clear() {
+    std::fill(texture_->pixels.begin(), texture_->pixels.end(), std::uint8_t{0});
+    shelfX_ = 1;
+    shelfY_ = 1;
+    shelfHeight_ = 0;
+    ++texture_->version;
+}
+
 }  // namespace engine

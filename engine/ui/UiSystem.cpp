@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -160,6 +161,16 @@ std::vector<TouchPad*> UiSystem::touchPads() const {
 }
 
 const UiDrawList& UiSystem::BuildDrawList() {
+    const std::uint64_t clearsBefore = Font::atlasClears();
+    FillDrawList();
+    // A font atlas cleared half-way leaves the text laid before it pointing at stale pixels;
+    // the second pass finds this frame's glyphs already rendered.
+    if (Font::atlasClears() != clearsBefore)
+        FillDrawList();
+    return drawList_;
+}
+
+void UiSystem::FillDrawList() {
     drawList_.Clear();
     drawList_.screenSize = {Application::screenWidth(), Application::screenHeight()};
     Walk([&](const UiNode& node) {
@@ -179,7 +190,6 @@ const UiDrawList& UiSystem::BuildDrawList() {
             graphic.Populate({drawList_, rect->screenRect(), node.clip, color, units});
         });
     });
-    return drawList_;
 }
 
 }  // namespace engine

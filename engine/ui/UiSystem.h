@@ -50,6 +50,7 @@ public:
     const UiDrawList& drawList() const { return drawList_; }
 
 private:
+    void FillDrawList();
     struct CanvasEntry {
         Ref<Canvas> canvas;
         std::uint64_t order;

@@ -5,7 +5,7 @@
 #include "game/core/CustomSingleton.h"
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 }
 
 namespace game {
