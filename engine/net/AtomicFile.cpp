@@ -1,6 +1,7 @@
 #include "engine/net/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,43 +14,86 @@
 
 namespace engine {
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view contents,
-                       std::string* error) {
-    auto fail = [&](const std::string& what) {
-        if (error)
-            *error = path.string() + ": " + what;
-        return false;
-    };
+namespace {
+
+// The contents in a flushed file of this writer's own beside `path` ("<name>.tmp-XXXXXX"), so
+// two processes writing the same file at once never share a temporary. Empty on failure.
+std::filesystem::path WriteTemporary(const std::filesystem::path& path, std::string_view contents,
+                                     std::string& why) {
     std::error_code ec;
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), ec);
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return fail(std::string("cannot create temporary file: ") + std::strerror(errno));
+    std::string pattern = path.string() + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        why = std::string("cannot create temporary file: ") + std::strerror(errno);
+        return {};
+    }
+    auto failed = [&](const std::string& what) {
+        why = what + std::strerror(errno);
+        ::close(fd);
+        ::unlink(pattern.c_str());
+        return std::filesystem::path();
+    };
+    if (::fchmod(fd, 0644) != 0)
+        return failed("cannot set the temporary file's mode: ");
     std::size_t written = 0;
     while (written < contents.size()) {
         const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            const std::string why = std::strerror(errno);
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return fail("write failed: " + why);
+            return failed("write failed: ");
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        ::unlink(temporary.c_str());
-        return fail(std::string("flush failed: ") + std::strerror(errno));
+    if (::fsync(fd) != 0)
+        return failed("flush failed: ");
+    if (::close(fd) != 0) {
+        why = std::string("flush failed: ") + std::strerror(errno);
+        ::unlink(pattern.c_str());
+        return {};
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string why = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return fail("rename failed: " + why);
+    return pattern;
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view contents,
+                       std::string* error) {
+    std::string why;
+    const std::filesystem::path temporary = WriteTemporary(path, contents, why);
+    if (temporary.empty() || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        if (!temporary.empty()) {
+            why = std::string("rename failed: ") + std::strerror(errno);
+            ::unlink(temporary.c_str());
+        }
+        if (error)
+            *error = path.string() + ": " + why;
+        return false;
     }
     return true;
+}
+
+AtomicFile::Created AtomicFile::CreateIfAbsent(const std::filesystem::path& path,
+                                               std::string_view contents, std::string* error) {
+    std::string why;
+    const std::filesystem::path temporary = WriteTemporary(path, contents, why);
+    if (temporary.empty()) {
+        if (error)
+            *error = path.string() + ": " + why;
+        return Created::Failed;
+    }
+    const bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
+    const int linkError = errno;
+    ::unlink(temporary.c_str());
+    if (linked)
+        return Created::Written;
+    if (linkError == EEXIST)
+        return Created::AlreadyThere;
+    if (error)
+        *error = path.string() + ": cannot put it in place: " + std::strerror(linkError);
+    return Created::Failed;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {

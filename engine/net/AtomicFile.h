@@ -14,6 +14,11 @@ class AtomicFile {
 public:
     static bool Write(const std::filesystem::path& path, std::string_view contents,
                       std::string* error = nullptr);
+    enum class Created { Written, AlreadyThere, Failed };
+    // Puts the file in place only if there is none yet, complete or not at all: of two
+    // processes creating it at once, one writes it and the other finds it there.
+    static Created CreateIfAbsent(const std::filesystem::path& path, std::string_view contents,
+                                  std::string* error = nullptr);
     static std::optional<std::string> Read(const std::filesystem::path& path);
     // Moves a damaged file out of the way (to "<name>.damaged") so it is kept, not overwritten.
     static void KeepAside(const std::filesystem::path& path);

@@ -32,19 +32,33 @@ bool InstallId::IsWellFormed(const std::string& id) {
 }
 
 std::string InstallId::LoadOrCreate(const std::filesystem::path& file) {
-    if (auto stored = AtomicFile::Read(file)) {
-        std::string id = *stored;
-        while (!id.empty() && (id.back() == '\n' || id.back() == '\r'))
-            id.pop_back();
-        if (IsWellFormed(id))
-            return id;
-        spdlog::error("{}: not an install id", file.string());
-        AtomicFile::KeepAside(file);
+    // Two first launches at once both land here: the one that creates the file wins, the other
+    // reads its id back, so every process of one install records events under one id.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (auto stored = AtomicFile::Read(file)) {
+            std::string id = *stored;
+            while (!id.empty() && (id.back() == '\n' || id.back() == '\r'))
+                id.pop_back();
+            if (IsWellFormed(id))
+                return id;
+            spdlog::error("{}: not an install id", file.string());
+            AtomicFile::KeepAside(file);
+        }
+        const std::string id = NewId();
+        std::string error;
+        switch (AtomicFile::CreateIfAbsent(file, id + "\n", &error)) {
+            case AtomicFile::Created::Written:
+                return id;
+            case AtomicFile::Created::AlreadyThere:
+                continue;
+            case AtomicFile::Created::Failed:
+                spdlog::warn("install id not saved, a new one comes next launch: {}", error);
+                return id;
+        }
     }
-    std::string id = NewId();
-    std::string error;
-    if (!AtomicFile::Write(file, id + "\n", &error))
-        spdlog::warn("install id not saved, a new one comes next launch: {}", error);
+    const std::string id = NewId();
+    spdlog::warn("{}: the install id keeps changing under the game; this run uses its own",
+                 file.string());
     return id;
 }
 

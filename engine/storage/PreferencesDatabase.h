@@ -12,9 +12,11 @@ namespace engine {
 // directory, with a table for plain preferences and one for tamper-resistant values.
 //
 // Opening checks that the file is ours (application_id), of a schema this build knows
-// (user_version) and sound (quick_check). A file that fails is moved aside, never overwritten,
-// and a fresh database starts from defaults. A new database is built under a temporary name and
-// renamed into place, so "nokthar.db" is always either absent or complete.
+// (user_version) and sound (quick_check). A file whose content proves it foreign or corrupt is
+// moved aside, never overwritten, and a fresh database starts from defaults. A file that cannot
+// be used for any other reason (a full disk, an I/O error, no permission, a read-only folder) is
+// left untouched and the run keeps its preferences in memory. A new database is built under a
+// name of its own and linked into place, so "nokthar.db" is always either absent or complete.
 class PreferencesDatabase {
 public:
     static constexpr const char* kFileName = "nokthar.db";
@@ -22,8 +24,8 @@ public:
     static constexpr int kSchemaVersion = 1;
     static constexpr int kBusyTimeoutMs = 2000;  ///< wait for another process's write [ms]
 
-    // Null only when no database can be kept in the directory at all (logged); the caller then
-    // keeps preferences in memory.
+    // Null when no database can be used in the directory for this run (logged with what to
+    // do); the caller then keeps preferences in memory.
     static std::unique_ptr<PreferencesDatabase> OpenFile(
         const std::filesystem::path& dataDirectory);
     // Lives as long as the object; for runs without a data directory.

@@ -26,7 +26,10 @@ ReadOutcome ReadKey(const std::filesystem::path& file, SecureKey::Bytes& bytes,
     if (fd < 0) {
         if (errno == ENOENT)
             return ReadOutcome::Missing;
-        whatIsWrong = std::string("cannot read the key file: ") + std::strerror(errno);
+        whatIsWrong = errno == ELOOP ? std::string("the key file is a symbolic link, and the game "
+                                                   "reads its key only from a real file")
+                                     : std::string("cannot read the key file: ") +
+                                           std::strerror(errno);
         return ReadOutcome::Failed;
     }
     // One byte more than a key, to tell a longer file from a key.
@@ -36,7 +39,14 @@ ReadOutcome ReadKey(const std::filesystem::path& file, SecureKey::Bytes& bytes,
         const ssize_t n = ::read(fd, buffer + size, sizeof buffer - size);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0) {
+            // A read error says nothing of the key's content (EISDIR, EIO): keep the file.
+            whatIsWrong = std::string("cannot read the key file: ") + std::strerror(errno);
+            ::close(fd);
+            sodium_memzero(buffer, sizeof buffer);
+            return ReadOutcome::Failed;
+        }
+        if (n == 0)
             break;
         size += static_cast<std::size_t>(n);
     }
@@ -102,34 +112,39 @@ bool StoreNewKey(const std::filesystem::path& file, std::string& whatIsWrong) {
 
 }  // namespace
 
-std::optional<SecureKey> SecureKeyFile::LoadOrCreate(const std::filesystem::path& dataDirectory) {
+SecureKeyFile::Loaded SecureKeyFile::LoadOrCreate(const std::filesystem::path& dataDirectory) {
     const std::filesystem::path file = dataDirectory / kFileName;
     SecureKey::Bytes bytes{};
     std::string whatIsWrong;
+    Loaded loaded;
     // Whoever stored a key first wins, so the key in use is always the one read back from the
     // file; a second attempt covers a damaged file that was just replaced.
     for (int attempt = 0; attempt < 3; ++attempt) {
         switch (ReadKey(file, bytes, whatIsWrong)) {
-            case ReadOutcome::Read: {
-                SecureKey key(bytes);
+            case ReadOutcome::Read:
+                loaded.key = SecureKey(bytes);
                 sodium_memzero(bytes.data(), bytes.size());
-                return key;
-            }
-            case ReadOutcome::WrongSize:
+                return loaded;
             case ReadOutcome::Failed:
-                if (!DamagedFile::MoveAside(file, whatIsWrong))
-                    return std::nullopt;
+                loaded.whyUnusable = whatIsWrong;
+                return loaded;
+            case ReadOutcome::WrongSize:
+                if (!DamagedFile::MoveAside(file, whatIsWrong)) {
+                    loaded.whyUnusable = whatIsWrong;
+                    return loaded;
+                }
                 [[fallthrough]];
             case ReadOutcome::Missing:
                 if (!StoreNewKey(file, whatIsWrong)) {
-                    spdlog::error("{}: {}", file.string(), whatIsWrong);
-                    return std::nullopt;
+                    loaded.whyUnusable = whatIsWrong;
+                    return loaded;
                 }
+                loaded.created = true;
                 break;
         }
     }
-    spdlog::error("{}: the key file keeps changing under the game", file.string());
-    return std::nullopt;
+    loaded.whyUnusable = "the key file keeps changing under the game";
+    return loaded;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/storage/SecureKey.h"
 
@@ -13,9 +14,17 @@ class SecureKeyFile {
 public:
     static constexpr const char* kFileName = "nokthar.key";
 
-    // Reads the key, or makes and stores a new one if there is none. A file of the wrong size
-    // is moved aside and replaced. Nothing when no key can be kept there (logged).
-    static std::optional<SecureKey> LoadOrCreate(const std::filesystem::path& dataDirectory);
+    struct Loaded {
+        std::optional<SecureKey> key;  // nothing when no key can be used this run
+        bool created = false;          // there was no usable key file, a new one was stored
+        std::string whyUnusable;       // why the key file there cannot be used; it is kept
+    };
+
+    // Reads the key, or makes and stores a new one if there is none. Only a file of the wrong
+    // size is proven damaged: it is moved aside and replaced. A key that cannot be read (no
+    // permission, a symbolic link, an I/O error) is kept untouched and no key is given, so
+    // nothing is signed under a key the next launch would not have.
+    static Loaded LoadOrCreate(const std::filesystem::path& dataDirectory);
 };
 
 }  // namespace engine

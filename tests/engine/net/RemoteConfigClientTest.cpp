@@ -82,7 +82,9 @@ TEST_F(RemoteConfigClientTest, FetchedValuesWinOverDefaultsAndAreCachedForTheNex
         EXPECT_EQ(client.GetValue("Empty").StringValue(), "");
         EXPECT_EQ(client.GetValue("Other").source(), RemoteValueSource::Default);
         EXPECT_EQ(client.GetValue("Unknown").source(), RemoteValueSource::Static);
-        EXPECT_FALSE(fs::exists(dir / "remote_config.json.tmp"));
+        for (const auto& entry : fs::directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+                << "temporary left behind: " << entry.path();
 
         EXPECT_EQ(Fetch(client), std::pair(RemoteTaskStatus::RanToCompletion, false));
     }

@@ -113,7 +113,9 @@ TEST_F(CloudSave, SaveWritesTheUnlockKeysAsARecordUnderTest) {
     EXPECT_TRUE(record->witch);
     EXPECT_FALSE(record->hospital);
     EXPECT_EQ(record->coins, 0) << "coins never travel";
-    EXPECT_FALSE(std::filesystem::exists(dataDir / "saved_games" / "test.json.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir / "saved_games"))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+            << "temporary left behind: " << entry.path();
 }
 
 TEST_F(CloudSave, ASavedGameRestoresOnAnotherInstall) {

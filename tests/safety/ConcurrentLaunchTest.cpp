@@ -1,0 +1,102 @@
+// Three game processes started at once on one fresh data directory, as a player double-clicking
+// the launcher does: every one of them runs, and the directory ends up with one database, one
+// install id under which every event is recorded, and a whole log for each process.
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/PreferencesSession.h"
+#include "tests/engine/storage/StorageTestSupport.h"
+#include "tests/safety/ChildProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using storage_test::LogCapture;
+using storage_test::ReadFile;
+using storage_test::TemporaryDirectory;
+
+constexpr int kDirectories = 8;
+constexpr int kProcessesAtOnce = 3;
+
+std::vector<std::string> Lines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+struct DirectoryOutcome {
+    std::vector<int> exitCodes;
+    std::set<std::string> installIds;  // in the events recorded there
+    int startsLogged = 0;              // "starting" lines over every log file
+    std::vector<std::string> problems;
+};
+
+DirectoryOutcome LaunchTogether(const fs::path& data) {
+    std::vector<std::unique_ptr<safety::ChildProcess>> games;
+    for (int i = 0; i < kProcessesAtOnce; ++i)
+        games.push_back(std::make_unique<safety::ChildProcess>(std::vector<std::string>{
+            NOKTHAR_GAME, "--headless", "--frames", "240", "--data-dir", data.string()}));
+    DirectoryOutcome outcome;
+    for (auto& game : games) {
+        game->ReadAll();
+        const int status = game->Wait();
+        outcome.exitCodes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+    }
+    for (const std::string& line : Lines(data / "analytics.jsonl")) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_discarded() || !event.contains("install"))
+            outcome.problems.push_back("event line torn: " + line);
+        else
+            outcome.installIds.insert(event["install"].get<std::string>());
+    }
+    for (const auto& entry : fs::directory_iterator(data)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp") != std::string::npos || name.find(".new") != std::string::npos)
+            outcome.problems.push_back("temporary left behind: " + name);
+        if (entry.path().extension() != ".log")
+            continue;
+        for (const std::string& line : Lines(entry.path())) {
+            if (line.find("starting; data in") != std::string::npos)
+                ++outcome.startsLogged;
+            if (line.find("[error]") != std::string::npos)
+                outcome.problems.push_back(name + ": " + line);
+        }
+    }
+    return outcome;
+}
+
+TEST(ConcurrentLaunchTest, ThreeFirstLaunchesAtOnceAllRunOnOneInstall) {
+    for (int round = 0; round < kDirectories; ++round) {
+        SCOPED_TRACE("directory " + std::to_string(round));
+        TemporaryDirectory directory;
+        const fs::path data = directory.path() / "nokthar";
+        const DirectoryOutcome outcome = LaunchTogether(data);
+
+        EXPECT_EQ(outcome.exitCodes, std::vector<int>(kProcessesAtOnce, 0));
+        EXPECT_TRUE(outcome.problems.empty()) << testing::PrintToString(outcome.problems);
+        const std::string installId = ReadFile(data / "install_id");
+        ASSERT_EQ(outcome.installIds.size(), 1u) << testing::PrintToString(outcome.installIds);
+        EXPECT_EQ(*outcome.installIds.begin() + "\n", installId);
+        EXPECT_EQ(outcome.startsLogged, kProcessesAtOnce) << "a log was cut by another process";
+
+        LogCapture log;
+        auto session = engine::PreferencesSession::OpenFile(data);
+        ASSERT_NE(session, nullptr) << log.Text();
+        EXPECT_TRUE(log.LinesAt("error").empty()) << log.Text();
+        EXPECT_TRUE(log.Text().find("new preferences database") == std::string::npos)
+            << "the launches left no database behind";
+    }
+}
+
+}  // namespace
