@@ -1,5 +1,6 @@
 // What one frame of a whole Mansion round costs headless, with the Krasue awake and hunting:
-// the median frame time, the heap allocations per frame and the peak memory of the process.
+// the median and 90th percentile frame (CPU time of the main thread, and wall time), the heap
+// allocations of the worst frame and the peak memory of the process.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -12,8 +13,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include "bench/support/FrameSamples.h"
 #include "bench/support/HeapCounter.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/autoplay/AutoplaySession.h"
 #include "game/core/GameState.h"
@@ -28,14 +32,6 @@ double PeakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports KiB
-}
-
-template <typename T>
-T Median(std::vector<T> values) {
-    if (values.empty())
-        return T{};
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 // A Casual Mansion round with the Krasue woken at once; with `autoplay` the autoplay player plays
@@ -78,28 +74,53 @@ struct MansionRound {
     std::optional<game::AutoplaySession> session;
 };
 
+constexpr double kFrameBudgetUs = 50.0;  ///< a frame above this counts as slow [µs]
+
 void Measure(benchmark::State& state, bool autoplay) {
     MansionRound round(autoplay);
-    std::vector<double> frameMicroseconds;
-    std::vector<std::size_t> frameAllocations;
-    frameMicroseconds.reserve(static_cast<std::size_t>(state.max_iterations));
-    frameAllocations.reserve(static_cast<std::size_t>(state.max_iterations));
+    bench::FrameSamples<double> wallUs;
+    bench::FrameSamples<double> cpuUs;
+    bench::FrameSamples<std::size_t> allocations;
+    const auto frames = static_cast<std::size_t>(state.max_iterations);
+    wallUs.Reserve(frames);
+    cpuUs.Reserve(frames);
+    allocations.Reserve(frames);
+    std::size_t sceneChangeFrames = 0;
+    std::size_t sceneChangeMaxAllocations = 0;
+    engine::SceneManager& scenes = round.runtime.scenes();
     for (auto _ : state) {
+        const engine::Scene* sceneBefore = scenes.GetActiveScene();
+        const bool loading = scenes.HasPendingWork();
         const std::size_t allocationsBefore = bench::HeapAllocations();
+        const double cpuBefore = bench::ThreadCpuMicroseconds();
         const auto started = std::chrono::steady_clock::now();
         round.Step();
         const auto ended = std::chrono::steady_clock::now();
-        frameAllocations.push_back(bench::HeapAllocations() - allocationsBefore);
-        frameMicroseconds.push_back(
-            std::chrono::duration<double, std::micro>(ended - started).count());
+        const double cpu = bench::ThreadCpuMicroseconds() - cpuBefore;
+        const std::size_t allocated = bench::HeapAllocations() - allocationsBefore;
+        // A round that ends loads the next: those frames build a level, they are not the round.
+        const bool steady = !loading && sceneBefore == scenes.GetActiveScene() && sceneBefore &&
+                            sceneBefore->name() == "Mansion";
+        if (!steady) {
+            ++sceneChangeFrames;
+            sceneChangeMaxAllocations = std::max(sceneChangeMaxAllocations, allocated);
+            continue;
+        }
+        cpuUs.Add(cpu);
+        allocations.Add(allocated);
+        wallUs.Add(std::chrono::duration<double, std::micro>(ended - started).count());
     }
-    double allocations = 0.0;
-    for (std::size_t count : frameAllocations)
-        allocations += static_cast<double>(count);
-    state.counters["medianFrameUs"] = Median(frameMicroseconds);
-    state.counters["medianAllocationsPerFrame"] = static_cast<double>(Median(frameAllocations));
-    state.counters["meanAllocationsPerFrame"] =
-        allocations / static_cast<double>(std::max<std::size_t>(frameAllocations.size(), 1));
+    state.counters["medianCpuUs"] = cpuUs.Percentile(0.5);
+    state.counters["p90CpuUs"] = cpuUs.Percentile(0.9);
+    state.counters["meanCpuUs"] = cpuUs.Mean();
+    state.counters["slowShare"] = cpuUs.ShareAbove(kFrameBudgetUs);
+    state.counters["medianFrameUs"] = wallUs.Percentile(0.5);
+    state.counters["p90FrameUs"] = wallUs.Percentile(0.9);
+    state.counters["maxAllocationsPerFrame"] = static_cast<double>(allocations.Max());
+    state.counters["framesAllocating"] = allocations.ShareAbove(0);
+    state.counters["meanAllocationsPerFrame"] = allocations.Mean();
+    state.counters["sceneChangeFrames"] = static_cast<double>(sceneChangeFrames);
+    state.counters["sceneChangeMaxAllocations"] = static_cast<double>(sceneChangeMaxAllocations);
     state.counters["peakRssMB"] = PeakResidentMegabytes();
     if (round.session)
         state.counters["roundsEnded"] = round.session->played();

@@ -1,6 +1,7 @@
 // Heap traffic of a steady Mansion frame: a round should step without touching the allocator.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/FrameSamples.h"
 #include "bench/support/HeapCounter.h"
 
 #include <cstdlib>
@@ -24,15 +25,15 @@ void BM_MansionFrameHeapAllocations(benchmark::State& state) {
     game::GameState::difficulty = game::Difficulty::Normal;
     game::StartRoundNow();
     runtime.StepFrames(600);  // past the fade-in, the monster on its way
-    std::size_t before = bench::HeapAllocations();
-    std::size_t frames = 0;
+    bench::FrameSamples<std::size_t> allocations;
     for (auto _ : state) {
+        const std::size_t before = bench::HeapAllocations();
         runtime.StepFixed();
-        ++frames;
+        allocations.Add(bench::HeapAllocations() - before);
     }
-    std::size_t after = bench::HeapAllocations();
-    state.counters["heap_allocs_per_frame"] =
-        static_cast<double>(after - before) / static_cast<double>(frames);
+    // The worst frame is the one a player feels: a hitch, not an average.
+    state.counters["maxAllocationsPerFrame"] = static_cast<double>(allocations.Max());
+    state.counters["meanAllocationsPerFrame"] = allocations.Mean();
     game::ShutdownGame();
 }
 BENCHMARK(BM_MansionFrameHeapAllocations)->Unit(benchmark::kMicrosecond);

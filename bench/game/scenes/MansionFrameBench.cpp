@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/render/gl/EglContext.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/OffscreenOutput.h"
@@ -35,16 +36,27 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void OpenMansion(engine::Runtime& runtime) {
+void OpenMansion(engine::Runtime& runtime, int warmUpFrames) {
     spdlog::set_level(spdlog::level::warn);
     game::InstallGame(runtime, {FreshDataDirectory(), NOKTHAR_CONTENT_DIR});
     game::GameState::level = game::Level::Mansion;
     game::GameState::difficulty = game::Difficulty::Normal;
     game::StartRoundNow();
-    runtime.StepFrames(60);  // the fade-in is under way, every mesh uploaded
+    runtime.StepFrames(warmUpFrames);
 }
 
-void BM_MansionFrameOnLlvmpipe(benchmark::State& state) {
+// Whether the screen fader lays its colour over the picture this frame.
+bool FadeCovers() {
+    for (engine::Camera* camera : engine::Camera::allCameras()) {
+        if (camera->overlayColor() && camera->overlayColor()->a > 0.0f)
+            return true;
+    }
+    return false;
+}
+
+// Frames drawn at 1280x720 after `warmUpFrames`, with the CPU time of every thread per frame:
+// the renderer's threads included, what two cores have to fit in a frame.
+void MeasureDrawnFrames(benchmark::State& state, int warmUpFrames) {
     auto made = engine::gl::EglContext::CreateSurfaceless();
     if (!made.context) {
         state.SkipWithError(made.error.c_str());
@@ -58,27 +70,44 @@ void BM_MansionFrameOnLlvmpipe(benchmark::State& state) {
         engine::Runtime runtime(settings);
         auto& renderer = runtime.AddSystem(std::make_unique<engine::gl::GlRenderer>(output));
         engine::gl::UiGlPass::AttachTo(renderer);
-        OpenMansion(runtime);
+        OpenMansion(runtime, warmUpFrames);
+        int fadedFrames = 0;
         const double cpuBefore = ProcessCpuSeconds();
-        for (auto _ : state)
+        for (auto _ : state) {
+            fadedFrames += FadeCovers() ? 1 : 0;
             runtime.StepFixed();
-        // Every thread's work, the renderer's included: what two cores have to fit in a frame.
-        state.counters["cpuPerFrame_ms"] =
-            (ProcessCpuSeconds() - cpuBefore) * 1e3 / static_cast<double>(state.iterations());
+        }
+        const auto frames = static_cast<double>(state.iterations());
+        state.counters["cpuPerFrame_ms"] = (ProcessCpuSeconds() - cpuBefore) * 1e3 / frames;
+        state.counters["fadedShare"] = fadedFrames / frames;
         state.counters["drawCalls"] = renderer.lastFrame().drawCalls;
         state.counters["triangles"] = static_cast<double>(renderer.lastFrame().triangles);
         state.counters["hiddenObjects"] = renderer.lastFrame().hiddenObjects;
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+        state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
         state.SetLabel(made.context->rendererName());
         game::ShutdownGame();
     }
 }
-BENCHMARK(BM_MansionFrameOnLlvmpipe)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The round's 2 s fade-in: frames 20 to 110, every mesh uploaded and every shader compiled by
+// the first of them.
+void BM_MansionFrameOnLlvmpipeFadeIn(benchmark::State& state) {
+    MeasureDrawnFrames(state, 20);
+}
+BENCHMARK(BM_MansionFrameOnLlvmpipeFadeIn)
+    ->Iterations(90)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The round as it is played, the fade long over.
+void BM_MansionFrameOnLlvmpipe(benchmark::State& state) {
+    MeasureDrawnFrames(state, 240);
+}
+BENCHMARK(BM_MansionFrameOnLlvmpipe)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MansionFrameHeadless(benchmark::State& state) {
     engine::Runtime runtime;
-    OpenMansion(runtime);
+    OpenMansion(runtime, 60);
     for (auto _ : state)
         runtime.StepFixed();
     game::ShutdownGame();
