@@ -6,6 +6,10 @@
 #include <optional>
 #include <sstream>
 
+#include <spdlog/spdlog.h>
+
+#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshData.h"
 #include "game/levels/LevelLayout.h"
 #include "game/levels/LevelNavigation.h"
@@ -45,7 +49,8 @@ std::optional<LevelError> FindBinaryByte(std::string_view text, const std::strin
 
 }  // namespace
 
-LevelLoadResult LoadLevelText(std::string_view text, const std::string& file) {
+LevelLoadResult LoadLevelText(std::string_view text, const std::string& file,
+                              const engine::NavMeshCache* navMeshCache) {
     LevelLoadResult result;
     if (auto binary = FindBinaryByte(text, file)) {
         result.errors.push_back(std::move(*binary));
@@ -57,7 +62,28 @@ LevelLoadResult LoadLevelText(std::string_view text, const std::string& file) {
     LevelValidator::Validate(*level, result.errors);
     if (!result.errors.empty())
         return result;
-    engine::NavMeshBuildResult built = LevelNavigation::Build(*level, LevelLayout::Build(*level));
+    const engine::NavMeshBuildSettings settings = LevelNavigation::Settings();
+    const engine::NavMeshGeometry geometry =
+        LevelNavigation::Geometry(*level, LevelLayout::Build(*level));
+    const std::string cacheName = std::filesystem::path(file).stem().string();
+    std::optional<engine::NavMeshCacheKey> key;
+    if (navMeshCache) {
+        key = engine::NavMeshCacheKey::Of(text, geometry, settings);
+        engine::NavMeshCacheLoad cached = navMeshCache->Load(cacheName, *key, settings);
+        if (cached.ok()) {
+            // Only meshes that passed the reachability check are ever saved, and the key holds
+            // everything that check reads.
+            level->navMesh = std::make_shared<engine::NavMeshData>(std::move(cached.data));
+            result.level = std::move(level);
+            result.navMeshFromCache = true;
+            return result;
+        }
+        if (cached.status == engine::NavMeshCacheStatus::Damaged)
+            spdlog::warn("{}; building the navmesh afresh", cached.message);
+        else
+            spdlog::info("{}; building the navmesh", cached.message);
+    }
+    engine::NavMeshBuildResult built = engine::NavMeshBuilder(settings).Build(geometry);
     if (!built.ok()) {
         result.errors.push_back({file, 0, 0,
                                  std::string("the navmesh could not be built: ") +
@@ -67,12 +93,18 @@ LevelLoadResult LoadLevelText(std::string_view text, const std::string& file) {
     LevelNavigation::CheckReachability(*level, built.data, result.errors);
     if (!result.errors.empty())
         return result;
+    if (navMeshCache) {
+        std::string error;
+        if (!navMeshCache->Save(cacheName, *key, built.data, &error))
+            spdlog::warn("the navmesh of {} is not cached: {}", file, error);
+    }
     level->navMesh = std::make_shared<engine::NavMeshData>(std::move(built.data));
     result.level = std::move(level);
     return result;
 }
 
-LevelLoadResult LoadLevelFile(const std::filesystem::path& path) {
+LevelLoadResult LoadLevelFile(const std::filesystem::path& path,
+                              const engine::NavMeshCache* navMeshCache) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         LevelLoadResult result;
@@ -91,7 +123,7 @@ LevelLoadResult LoadLevelFile(const std::filesystem::path& path) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return LoadLevelText(text.str(), path.string());
+    return LoadLevelText(text.str(), path.string(), navMeshCache);
 }
 
 LevelErrors CheckLevelFile(const std::filesystem::path& path) {

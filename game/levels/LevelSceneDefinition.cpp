@@ -4,18 +4,23 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/nav/NavMeshCache.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelSceneBuilder.h"
 
 namespace game {
 
 engine::SceneDefinition LevelSceneDefinition(const std::string& sceneName,
-                                             const std::filesystem::path& contentDirectory) {
+                                             const std::filesystem::path& contentDirectory,
+                                             const std::filesystem::path& navMeshCacheDirectory) {
     const std::filesystem::path file = LevelFilePath(contentDirectory, sceneName);
+    std::shared_ptr<const engine::NavMeshCache> cache;
+    if (!navMeshCacheDirectory.empty())
+        cache = std::make_shared<engine::NavMeshCache>(navMeshCacheDirectory);
     // Filled by prepare, taken by build: each load reads the file afresh.
     auto prepared = std::make_shared<std::shared_ptr<LevelData>>();
-    auto prepare = [file, prepared] {
-        LevelLoadResult result = LoadLevelFile(file);
+    auto prepare = [file, prepared, cache] {
+        LevelLoadResult result = LoadLevelFile(file, cache.get());
         for (const LevelError& error : result.errors)
             spdlog::error("{}", error.ToString());
         *prepared = std::move(result.level);

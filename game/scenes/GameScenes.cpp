@@ -49,6 +49,9 @@
 namespace game {
 namespace {
 
+// Built navmeshes, kept in the data directory: a level that has not changed loads without Recast.
+constexpr const char* kNavMeshCacheFolder = "navmesh";
+
 using SceneContent = std::function<void(engine::Scene&)>;
 
 // Every scene carries a cleaner, so the observers of its components die with it, and reports
@@ -73,8 +76,9 @@ std::map<std::string, std::string> LevelSettingsOf() {
 
 // A level scene: the level file's objects, then what every scene carries.
 void RegisterLevel(engine::Runtime& runtime, const std::string& name,
-                   const std::filesystem::path& contentDirectory) {
-    engine::SceneDefinition level = LevelSceneDefinition(name, contentDirectory);
+                   const GameEnvironment& environment) {
+    engine::SceneDefinition level = LevelSceneDefinition(
+        name, environment.contentDirectory, environment.dataDirectory / kNavMeshCacheFolder);
     runtime.scenes().Register({name,
                                [buildLevel = level.build](engine::Scene& scene) {
                                    BuildSceneBasics(scene);
@@ -139,7 +143,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     Register(runtime, MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL, BuildPreGameAdStandIn);
     Register(runtime, MyScenes::LOADING, BuildLoadingStandIn);
     for (Level level : {Level::Mansion, Level::Hospital, Level::School})
-        RegisterLevel(runtime, std::string(ToString(level)), environment.contentDirectory);
+        RegisterLevel(runtime, std::string(ToString(level)), environment);
     Register(runtime, MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL, BuildPostGameAdStandIn);
     Register(runtime, MyScenes::WIN, BuildWinScene);
     Register(runtime, MyScenes::GAME_OVER, BuildGameOverScene);
