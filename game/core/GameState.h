@@ -98,6 +98,10 @@ public:
     static inline int attPreConsentVariant = 2;
     static inline int gdprConsentVariant = 1;
 
+    // Every field back to what it held when the process started: a fresh launch. A new field
+    // joins the list in GameState.cpp, or the reset leaves it as it is.
+    static void ResetToFreshLaunch();
+
     // The on-screen joystick follows the first touch. Read from "dynamicJoystickEnabled" on first
     // use (default off); the write stores the preference and the cache.
     static bool GetDynamicJoystickEnabled();

@@ -17,7 +17,7 @@ GameTestEnvironment::GameTestEnvironment() {
     game::LevelBehaviours::Clear();
     game::Interactable::InteractionEnd();
     engine::Preferences::DeleteAll();
-    ResetRoundChoice();
+    game::GameState::ResetToFreshLaunch();
     engine::AudioManager::SetSoundsDirectory(ContentDirectory() / "sounds");
     engine::Localization::Instance().Load(ContentDirectory() / "localization", "en");
 }
@@ -26,13 +26,6 @@ GameTestEnvironment::~GameTestEnvironment() {
     game::LevelBehaviours::Clear();
     game::Interactable::InteractionEnd();
     engine::Layers::ResetToDefaults();
-}
-
-void GameTestEnvironment::ResetRoundChoice() {
-    game::GameState::mode = game::Mode::STANDARD;
-    game::GameState::difficulty = game::Difficulty::Normal;
-    game::GameState::enemy = game::Enemy::Krasue;
-    game::GameState::level = game::Level::Mansion;
 }
 
 std::filesystem::path GameTestEnvironment::ContentDirectory() {

@@ -4,7 +4,7 @@
 
 namespace testsupport {
 
-// The game keeps its round choice, layers, interaction lock, bus, level behaviours and
+// The game keeps its state (GameState), layers, interaction lock, bus, level behaviours and
 // in-memory preferences in process-wide state that outlives a runtime. One of these per test
 // case starts it from what a fresh launch has, with the shipped sounds and English texts, and
 // leaves nothing behind for the next case.
@@ -15,8 +15,6 @@ public:
     GameTestEnvironment(const GameTestEnvironment&) = delete;
     GameTestEnvironment& operator=(const GameTestEnvironment&) = delete;
 
-    // Standard mode, Normal difficulty, the Krasue, the Mansion: the first launch's round.
-    static void ResetRoundChoice();
     static std::filesystem::path ContentDirectory();
 };
 

@@ -82,10 +82,6 @@ protected:
 
     EyesScene() {
         EXPECT_TRUE(engine::Preferences::Open(dataDir));
-        using game::GameState;
-        GameState::adsDisabled = false;
-        GameState::eyesCollected = 0;
-        GameState::eyeUsedThisRound = false;
         runtime.AddSystem(std::make_unique<engine::InputSystem>());
         engine::Input::Reset();
     }

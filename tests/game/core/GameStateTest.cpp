@@ -58,4 +58,33 @@ TEST(GameStateDefaults, FirstFreeCoinsVideoIsAvailableAtOnce) {
     EXPECT_GT(GameState::nextFreeCoinsAdTime, now - std::chrono::minutes(10));
 }
 
+// A round played, settings read, content unlocked and remote values applied: the reset leaves
+// what a fresh launch starts with in every group.
+TEST(GameStateDefaults, ResetToFreshLaunchUndoesEveryGroup) {
+    GameState::difficulty = game::Difficulty::Nightmare;
+    GameState::lastPlayedStoreItem = game::StoreItems{};
+    GameState::bagsCollected = 6;
+    GameState::quitToMenu = true;
+    GameState::playCounter = 12;
+    GameState::soundVolume = 0.2f;
+    GameState::charlieUnlocked = true;
+    GameState::reviveLimit = 1;
+    GameState::interstitialLoop = {false};
+    GameState::nextFreeCoinsAdTime = std::chrono::system_clock::now() + std::chrono::hours(1);
+
+    GameState::ResetToFreshLaunch();
+
+    EXPECT_EQ(GameState::difficulty, game::Difficulty::Normal);
+    EXPECT_FALSE(GameState::lastPlayedStoreItem.has_value());
+    EXPECT_EQ(GameState::bagsCollected, 0);
+    EXPECT_FALSE(GameState::quitToMenu);
+    EXPECT_EQ(GameState::playCounter, 0);
+    EXPECT_FALSE(GameState::soundVolume.has_value());
+    EXPECT_FALSE(GameState::charlieUnlocked.has_value());
+    EXPECT_EQ(GameState::reviveLimit, 99);
+    EXPECT_EQ(GameState::interstitialLoop, std::vector<bool>(4, true));
+    EXPECT_LE(GameState::nextFreeCoinsAdTime,
+              std::chrono::system_clock::now() - std::chrono::seconds(10));
+}
+
 }  // namespace

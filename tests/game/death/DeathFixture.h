@@ -72,12 +72,6 @@ struct BusLog {
 class DeathFixture : public ResultsFixture {
 protected:
     DeathFixture() {
-        game::GameState::reviveLimit = 99;
-        game::GameState::adsDisabled = false;
-        game::GameState::soundVolume.reset();
-        game::GameState::lookSensitivity.reset();
-        game::GameState::quitToMenu = false;
-        game::GameState::exitedThroughDoor = false;
         engine::Application::SetScreenSize(1920, 1080);
         runtime->AddSystem(std::make_unique<engine::InputSystem>());
         engine::UiInputSystem::Install(*runtime);
@@ -90,10 +84,7 @@ protected:
         runtime->scenes().Register({MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL, nullptr});
         bus.Listen();
     }
-    ~DeathFixture() override {
-        game::MessageTableRegistry::clearAllTables();
-        game::GameState::reviveLimit = 99;
-    }
+    ~DeathFixture() override { game::MessageTableRegistry::clearAllTables(); }
 
     // Loads the level (again); `extra` adds whatever the case needs to its build.
     void LoadLevel(std::function<void()> extra = {}) {

@@ -98,7 +98,7 @@ TEST_F(UnlockFlags, PackRulesAtStartAcrossTwoLaunches) {
         for (const char* key : c.stored)
             engine::SecurePreferences::SetInt(key, 1);
 
-        nokthar_test::ForgetProgressCaches();
+        game::GameState::ResetToFreshLaunch();
         EncryptedValuesManager::LoadUnlockFlags();
         EXPECT_EQ(UnlockedFlags(), c.unlocked);
         EXPECT_EQ(StoredKeys(), c.keysAfter);
@@ -125,7 +125,7 @@ TEST_F(UnlockFlags, FirstRunFollowsPlayingFirstTime) {
     EXPECT_TRUE(GameState::firstRun) << "no key: the default 1";
     for (auto [stored, expected] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, false}}) {
         engine::SecurePreferences::SetInt("PLAYING_FIRST_TIME", stored);
-        nokthar_test::ForgetProgressCaches();
+        game::GameState::ResetToFreshLaunch();
         EncryptedValuesManager::LoadUnlockFlags();
         EXPECT_EQ(GameState::firstRun, expected) << "stored " << stored;
     }
@@ -228,7 +228,7 @@ TEST_F(UnlockFlags, UnlockWithCoinsSetsFlagsKeysAndNextRound) {
         SCOPED_TRACE(c.product);
         for (const char* key : kUnlockKeys)
             engine::SecurePreferences::DeleteKey(key);
-        nokthar_test::ForgetProgressCaches();
+        game::GameState::ResetToFreshLaunch();
         for (const auto& [name, flag] : Flags())
             *flag = false;
         messages->unlocked.clear();

@@ -20,30 +20,6 @@
 
 namespace nokthar_test {
 
-// The caches of GameState that a fresh process starts without.
-inline void ForgetProgressCaches() {
-    using game::GameState;
-    for (auto* flag :
-         {&GameState::charlieUnlocked, &GameState::hospitalUnlocked, &GameState::schoolUnlocked,
-          &GameState::endlessUnlocked, &GameState::trickOrTreatUnlocked,
-          &GameState::doubleTroubleUnlocked, &GameState::dogUnlocked, &GameState::pixelUnlocked,
-          &GameState::charlieHospitalUnlocked, &GameState::goodBoySchoolUnlocked,
-          &GameState::witchUnlocked, &GameState::immersiveUnlocked})
-        flag->reset();
-    GameState::lastWinDay.reset();
-    GameState::firstRun = false;
-    testsupport::GameTestEnvironment::ResetRoundChoice();
-    GameState::lastPlayedStoreItem.reset();
-    GameState::bagsCollected = 0;
-    GameState::pumpkinMultiplier = 1;
-    GameState::roundTime = 0.0f;
-    GameState::freeCoinsReward = 100;
-    GameState::immersivePrice = 300;
-    GameState::gameplayRewardsEndless = 100;
-    GameState::gameplayRewardsTrickOrTreat = 100;
-    GameState::interstitialDueThisRun = true;
-}
-
 // Records every PRODUCT_UNLOCKED and COINS posted while it lives.
 struct MessageLog : engine::Component {
     std::vector<std::string> unlocked;
@@ -63,7 +39,7 @@ class ProgressFixture : public ::testing::Test {
 protected:
     ProgressFixture() {
         testsupport::CapturedLog::Shared();
-        ForgetProgressCaches();
+        game::GameState::ResetToFreshLaunch();
         EXPECT_TRUE(engine::Preferences::Open(dataDir));
         runtime.emplace();
         runtime->scenes().Register({"Menu", [](engine::Scene&) {}});
@@ -73,12 +49,12 @@ protected:
     ~ProgressFixture() override {
         runtime.reset();
         engine::Preferences::Close();
-        ForgetProgressCaches();
+        game::GameState::ResetToFreshLaunch();
     }
 
     void Relaunch() {
         engine::Preferences::Close();
-        ForgetProgressCaches();
+        game::GameState::ResetToFreshLaunch();
         ASSERT_TRUE(engine::Preferences::Open(dataDir));
     }
 

@@ -56,7 +56,7 @@ protected:
 
     // The unlock load of a fresh start over what the stores hold now.
     static void LoadAtStart() {
-        nokthar_test::ForgetProgressCaches();
+        game::GameState::ResetToFreshLaunch();
         game::EncryptedValuesManager::LoadUnlockFlags();
     }
 

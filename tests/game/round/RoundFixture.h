@@ -53,15 +53,7 @@ struct MessageLog {
 class RoundFixture : public ::testing::Test {
 protected:
     RoundFixture() {
-        using game::GameState;
-        GameState::difficulty = game::Difficulty::Casual;
-        GameState::expertMode = false;
-        GameState::bagsCollected = 0;
-        GameState::roundTime = 0.0f;
-        GameState::exitedThroughDoor = false;
-        GameState::quitToMenu = false;
-        GameState::soundVolume.reset();
-        GameState::lookSensitivity.reset();
+        game::GameState::difficulty = game::Difficulty::Casual;
         log.Listen();
     }
     ~RoundFixture() override { game::MessageTableRegistry::clearAllTables(); }

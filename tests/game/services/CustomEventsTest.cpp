@@ -30,7 +30,7 @@ protected:
     // withRemoteConfig is set, "Menu" reports its load.
     void NewRun() {
         runtime.reset();
-        nokthar_test::ResetGameState();
+        game::GameState::ResetToFreshLaunch();
         dataDir = nokthar_test::FreshDataDirectory("events");
         std::ofstream(dataDir / "config.json") << "{}";
         runtime.emplace();

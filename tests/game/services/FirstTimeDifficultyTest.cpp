@@ -25,7 +25,7 @@ using testsupport::LogCapture;
 class FirstTimeDifficultyTest : public ::testing::Test {
 protected:
     FirstTimeDifficultyTest() : dataDir(nokthar_test::FreshDataDirectory("difficulty")) {
-        nokthar_test::ResetGameState();
+        game::GameState::ResetToFreshLaunch();
     }
     void Boot(std::string settingsUrl) {
         runtime.reset();
@@ -74,7 +74,7 @@ TEST_F(FirstTimeDifficultyTest, OnlyAnExactNameOnAFirstRunChangesTheDifficulty) 
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.served ? c.served : "(unavailable)") +
                      (c.firstRun ? ", first run" : ", later run"));
-        nokthar_test::ResetGameState();
+        game::GameState::ResetToFreshLaunch();
         GameState::firstRun = c.firstRun;
         LogCapture log;
         Boot(c.served ? WriteSettings(c.served)

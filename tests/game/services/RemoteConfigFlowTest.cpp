@@ -29,7 +29,7 @@ using testsupport::LogCapture;
 class RemoteConfigFlowTest : public ::testing::Test {
 protected:
     RemoteConfigFlowTest() : dataDir(nokthar_test::FreshDataDirectory("flow")) {
-        nokthar_test::ResetGameState();
+        game::GameState::ResetToFreshLaunch();
         server.server.Get("/config.json", [this](const httplib::Request&, httplib::Response& res) {
             if (hang)
                 server.Hold();
@@ -195,7 +195,7 @@ TEST_F(RemoteConfigFlowTest, EachParseRuleOnItsOwn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        nokthar_test::ResetGameState();
+        game::GameState::ResetToFreshLaunch();
         BootWith(c.served);
         c.expect();
     }
@@ -234,7 +234,7 @@ TEST_F(RemoteConfigFlowTest, UnreadableIntegersLogWhyAndKeepTheDefault) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        nokthar_test::ResetGameState();
+        game::GameState::ResetToFreshLaunch();
         LogCapture log;
         BootWith({{c.key, c.served}});
         EXPECT_EQ(c.field, c.expected);
@@ -286,7 +286,7 @@ TEST_F(RemoteConfigFlowTest, AFailedFetchAppliesWhatTheLastLaunchActivated) {
     BootWith({{"UnlockPrices_Pixel", 450}});
     EXPECT_EQ(GameState::pricePixel, 450);
 
-    nokthar_test::ResetGameState();
+    game::GameState::ResetToFreshLaunch();
     {
         std::lock_guard lock(mutex);
         missing = true;
