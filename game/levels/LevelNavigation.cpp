@@ -1,13 +1,10 @@
 #include "game/levels/LevelNavigation.h"
 
 #include <cmath>
-#include <unordered_set>
-#include <vector>
-
-#include <DetourNavMesh.h>
 
 #include "engine/nav/NavMeshBuilder.h"
-#include "engine/nav/NavMeshQuery.h"
+#include "engine/nav/NavMeshData.h"
+#include "engine/nav/NavMeshReachability.h"
 #include "game/levels/LevelKinds.h"
 
 namespace game {
@@ -21,25 +18,6 @@ constexpr glm::vec3 kReachHalfExtents{1.25f, 0.4f, 1.25f};  ///< [m]
 glm::vec3 PlanForward(float facingDegrees) {
     const float radians = glm::radians(facingDegrees);
     return {std::sin(radians), 0.0f, std::cos(radians)};
-}
-
-std::unordered_set<dtPolyRef> ConnectedPolygons(const dtNavMesh& mesh, dtPolyRef start) {
-    std::unordered_set<dtPolyRef> reached{start};
-    std::vector<dtPolyRef> open{start};
-    while (!open.empty()) {
-        const dtPolyRef current = open.back();
-        open.pop_back();
-        const dtMeshTile* tile = nullptr;
-        const dtPoly* poly = nullptr;
-        mesh.getTileAndPolyByRefUnsafe(current, &tile, &poly);
-        for (unsigned int link = poly->firstLink; link != DT_NULL_LINK;
-             link = tile->links[link].next) {
-            const dtPolyRef next = tile->links[link].ref;
-            if (next && reached.insert(next).second)
-                open.push_back(next);
-        }
-    }
-    return reached;
 }
 
 }  // namespace
@@ -103,7 +81,6 @@ void LevelNavigation::CheckReachability(const LevelData& level, const engine::Na
                                         LevelErrors& errors) {
     if (!mesh)
         return;
-    const engine::NavMeshQuery query(*mesh.mesh());
     const LevelObject* start = nullptr;
     for (const LevelObject& object : level.objects) {
         if (object.kind == "PlayerStart")
@@ -111,27 +88,29 @@ void LevelNavigation::CheckReachability(const LevelData& level, const engine::Na
     }
     if (!start)
         return;
-    glm::vec3 snapped;
-    const dtPolyRef startPolygon =
-        query.FindNearestPolygon(ReachPoint(level, *start), kReachHalfExtents, snapped);
-    if (!startPolygon) {
+    const engine::NavMeshReachability reach(*mesh.mesh(), ReachPoint(level, *start),
+                                            kReachHalfExtents);
+    if (!reach.startOnMesh()) {
         errors.push_back({level.file, start->where.line, start->where.column,
                           "the PlayerStart is not on the navmesh"});
         return;
     }
-    const std::unordered_set<dtPolyRef> reached = ConnectedPolygons(*mesh.mesh(), startPolygon);
     for (const LevelObject& object : level.objects) {
         const LevelKind* kind = LevelKinds::Find(object.kind);
         if (!kind || !kind->mustBeReachable)
             continue;
-        const dtPolyRef polygon =
-            query.FindNearestPolygon(ReachPoint(level, object), kReachHalfExtents, snapped);
-        if (!polygon)
+        switch (reach.Of(ReachPoint(level, object))) {
+        case engine::NavMeshReach::OffMesh:
             errors.push_back({level.file, object.where.line, object.where.column,
                               object.kind + " is not on the navmesh"});
-        else if (!reached.contains(polygon))
+            break;
+        case engine::NavMeshReach::Unreachable:
             errors.push_back({level.file, object.where.line, object.where.column,
                               object.kind + " cannot be reached from the PlayerStart"});
+            break;
+        case engine::NavMeshReach::Reachable:
+            break;
+        }
     }
 }
 
