@@ -11,10 +11,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/gl/UiGlPass.h"
 #include "game/core/GameState.h"
 #include "game/scenes/GameScenes.h"
@@ -24,6 +26,7 @@ namespace {
 
 // Without --frames a headless run shows the boot chain and stops: 20 s of game time.
 constexpr int kDefaultHeadlessFrames = 1200;
+constexpr const char* kTouchControlsKey = "TOUCH_CONTROLS";  ///< 1: play a window by touch
 
 bool DisplayAvailable() {
     const char* x11 = std::getenv("DISPLAY");
@@ -120,6 +123,10 @@ int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOp
     engine::EventPump events(&window);
     if (auto* input = runtime.GetSystem<engine::InputSystem>())
         input->SetEventSource(&events);
+    // A window is played with keys, mouse and pad through the crosshair; touch controls come
+    // with a finger, or by choice. The autoplay player taps like a finger.
+    engine::Input::SetMouseAsTouch(options.touch || options.autoplay ||
+                                   engine::Preferences::GetInt(kTouchControlsKey, 0) == 1);
     auto& renderer = runtime.AddSystem(std::make_unique<engine::gl::GlRenderer>(window));
     engine::gl::UiGlPass::AttachTo(renderer);  // the interface over every camera
     // With --autoplay a person watches the autoplay player at real speed.

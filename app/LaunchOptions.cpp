@@ -25,7 +25,11 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
                    "where preferences, saves and logs live (default: $XDG_DATA_HOME/nokthar)");
     std::string contentDirectory;
     cli.add_option("--content-dir", contentDirectory, "where the game's content lives");
-    cli.add_flag("--verbose", options.verbose, "log everything to the console");
+    cli.add_flag("--verbose", options.verbose,
+                 "log everything to the console, and the frame rate once a minute");
+    cli.add_flag("--touch", options.touch,
+                 "play a window by touch: the mouse is a finger, touch controls show");
+    cli.add_flag("--show-fps", options.showFps, "show the frame rate (F3 toggles it)");
 
     cli.add_option("--level", options.level, "open a round in this level at once")
         ->check(CLI::IsMember({"Mansion", "Hospital", "School"}));

@@ -16,6 +16,8 @@ struct LaunchOptions {
     std::filesystem::path dataDirectory;  ///< empty = the player's usual data directory
     std::filesystem::path contentDirectory;
     bool verbose = false;
+    bool touch = false;    ///< in a window: the mouse acts as a finger and touch controls show
+    bool showFps = false;  ///< the frame-rate overlay from the start (F3 toggles it)
     std::vector<std::string> levelFilesToCheck;  ///< `nokthar level check FILE...`
 
     // A round to open at once, skipping the boot and the menus (names as in the game's tables).

@@ -11,7 +11,7 @@ std::string_view InputBindingsFile::DefaultsText() {
   "stickDeadZone": 0.2,
   "actions": [
     {"id": 8,  "name": "Run",             "type": "button", "positive": ["key:LeftShift", "key:RightShift", "pad:LeftStick"]},
-    {"id": 9,  "name": "Interact",        "type": "button", "positive": ["key:E", "pad:X"]},
+    {"id": 9,  "name": "Interact",        "type": "button", "positive": ["key:E", "pad:A", "pad:X"]},
     {"id": 11, "name": "Menu",            "type": "button", "positive": ["key:Escape", "pad:Start"]},
     {"id": 16, "name": "Vertical",        "type": "axis",   "positive": ["key:W", "key:Up"], "negative": ["key:S", "key:Down"], "axis": ["pad:LeftY"]},
     {"id": 17, "name": "Horizontal",      "type": "axis",   "positive": ["key:D", "key:Right"], "negative": ["key:A", "key:Left"], "axis": ["pad:LeftX"]},

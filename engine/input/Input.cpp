@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cmath>
 #include <variant>
 
 #include "engine/core/Application.h"
@@ -85,6 +86,7 @@ struct State {
     std::vector<Event> applying;   // kept between frames so a frame allocates nothing
     bool mouseAsTouch = true;
     bool cursorLocked = false;
+    InputDevice lastDevice = InputDevice::KeyboardMouse;
     std::uint64_t generation = 0;
 };
 
@@ -154,26 +156,44 @@ void ApplyMouseAsFinger(State& s, const MouseButtonEvent& event) {
     ApplyFinger(s, {Input::kMouseFingerId, event.down ? FingerAction::Down : FingerAction::Up, at});
 }
 
+constexpr float kStickCountsAsUse = 0.5f;  ///< a stick pushed this far takes over from the mouse
+
 struct Apply {
     State& s;
-    void operator()(const KeyEvent& e) { s.keys.Set(static_cast<std::size_t>(e.key), e.down); }
+    void operator()(const KeyEvent& e) {
+        s.keys.Set(static_cast<std::size_t>(e.key), e.down);
+        if (e.down)
+            s.lastDevice = InputDevice::KeyboardMouse;
+    }
     void operator()(const MouseButtonEvent& e) {
         s.mouse.Set(static_cast<std::size_t>(e.button), e.down);
+        if (e.down)
+            s.lastDevice = s.mouseAsTouch ? InputDevice::Touch : InputDevice::KeyboardMouse;
         ApplyMouseAsFinger(s, e);
     }
     void operator()(const MouseMoveEvent& e) {
         s.mousePosition = e.position;
         s.mouseDelta += e.delta;
+        if (!s.mouseAsTouch && e.delta != glm::vec2(0.0f))
+            s.lastDevice = InputDevice::KeyboardMouse;
         if (s.mouseAsTouch && !s.cursorLocked && s.mouse.held[0])
             ApplyFinger(s, {Input::kMouseFingerId, FingerAction::Move, e.position});
     }
     void operator()(const ScrollEvent& e) { s.scroll += e.notches; }
-    void operator()(const FingerEvent& e) { ApplyFinger(s, e); }
+    void operator()(const FingerEvent& e) {
+        if (e.action == FingerAction::Down)
+            s.lastDevice = InputDevice::Touch;
+        ApplyFinger(s, e);
+    }
     void operator()(const PadButtonEvent& e) {
         s.pad.Set(static_cast<std::size_t>(e.button), e.down);
+        if (e.down)
+            s.lastDevice = InputDevice::Gamepad;
     }
     void operator()(const PadAxisEvent& e) {
         s.axes[static_cast<std::size_t>(e.axis)] = std::clamp(e.value, -1.0f, 1.0f);
+        if (std::abs(e.value) >= kStickCountsAsUse)
+            s.lastDevice = InputDevice::Gamepad;
     }
     void operator()(const PadConnectEvent& e) {
         s.padsConnected = std::max(0, s.padsConnected + (e.connected ? 1 : -1));
@@ -265,6 +285,13 @@ bool Input::cursorLocked() {
 void Input::SetCursorLocked(bool locked) {
     S().cursorLocked = locked;
 }
+InputDevice Input::lastDevice() {
+    return S().lastDevice;
+}
+bool Input::touchIsInput() {
+    const State& s = S();
+    return s.mouseAsTouch || s.lastDevice == InputDevice::Touch;
+}
 
 void Input::QueueKey(Key key, bool down) {
     S().queue.emplace_back(KeyEvent{key, down});
@@ -307,15 +334,6 @@ void Input::QueueTap(glm::vec2 position) {
         ++id;
     QueueFingerDown(id, position);
     QueueFingerUp(id, position);
-}
-
-void Input::TapNow(glm::vec2 position) {
-    State& s = S();
-    int id = 2000;
-    while (FindTouch(s, id))
-        ++id;
-    s.touches.push_back(Touch{id, position, glm::vec2(0.0f), TouchPhase::Began, 1});
-    s.nextFrame.emplace_back(FingerEvent{id, FingerAction::Up, position});
 }
 
 void Input::BeginFrame() {

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+enum class InputDevice { KeyboardMouse, Touch, Gamepad };
+
 // The raw input of the frame being run: keys, mouse, fingers and the gamepad. Events are queued
 // by the window's event pump, or by a test, and become visible together at the start of the next
 // frame (InputSystem calls BeginFrame), so "down" is true for exactly the frame of the press.
@@ -47,6 +49,12 @@ public:
     static bool cursorLocked();
     static void SetCursorLocked(bool locked);
 
+    // What the player plays with: the last device that pressed, touched or pushed something.
+    // Touch controls are for touch alone (a finger, or the mouse acting as one); keys, mouse and
+    // gamepad play through the crosshair.
+    static InputDevice lastDevice();
+    static bool touchIsInput();
+
     // Feeding input: applied at the next BeginFrame, in the order queued.
     static void QueueKey(Key key, bool down);
     static void QueueMouseButton(MouseButton button, bool down);
@@ -61,9 +69,6 @@ public:
     static void QueueGamepadConnected(bool connected);
     // Press and release within one step: down on the next frame, up on the one after.
     static void QueueTap(glm::vec2 position);
-
-    // A finger that lands now, in the frame already begun, and lifts next frame.
-    static void TapNow(glm::vec2 position);
 
     static void BeginFrame();
     static void Reset();

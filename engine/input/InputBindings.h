@@ -41,7 +41,7 @@ struct InputMapDefinition {
 struct InputBindings {
     std::vector<InputActionDefinition> actions;
     std::vector<InputMapDefinition> maps;
-    int crosshairTapAction = -1;  ///< while the cursor is locked, this action taps mid-screen
+    int crosshairTapAction = -1;  ///< acts on what the crosshair points at (keys and pad)
     float mouseAxisScale = 0.1f;  ///< axis units per pixel of mouse motion
     float stickDeadZone = 0.2f;   ///< stick values below this read 0
 

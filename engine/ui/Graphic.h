@@ -28,6 +28,9 @@ public:
 
     // Set by the control that owns this graphic to show its state (normal, pressed, disabled).
     glm::vec4 tint{1.0f};
+    // A frame drawn round the rect, outside it: the selected control's mark.
+    float outlineWidth = 0.0f;  ///< [reference units]; 0 draws none
+    glm::vec4 outlineColor{1.0f};
 
     RectTransform* rectTransform() const;
     virtual void Populate(const UiDrawContext& context) const = 0;

@@ -55,8 +55,12 @@ glm::vec4 Selectable::TargetTint() const {
 void Selectable::ApplyTint() {
     if (!targetGraphic && !targetGraphic.WasDestroyed())
         targetGraphic = gameObject().GetComponent<Graphic>();
-    if (Graphic* graphic = targetGraphic.Get())
+    if (Graphic* graphic = targetGraphic.Get()) {
         graphic->tint = tint_;
+        const bool framed = isSelected() && IsInteractable();
+        graphic->outlineWidth = framed ? selectedOutlineWidth : 0.0f;
+        graphic->outlineColor = selectedOutlineColor;
+    }
 }
 
 void Selectable::RefreshLook() {

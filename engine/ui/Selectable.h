@@ -21,7 +21,8 @@ struct Navigation {
 };
 
 // A control the player can press or reach with the keyboard or a controller. It tints its
-// target graphic by state; the disabled look is what a non-interactable control shows.
+// target graphic by state, and frames it while selected so that keys and pad show where they
+// are; the disabled look is what a non-interactable control shows.
 class Selectable : public UiBehaviour {
 public:
     Ref<Graphic> targetGraphic;
@@ -30,7 +31,9 @@ public:
     glm::vec4 selectedColor{0.9f, 0.9f, 0.9f, 1.0f};
     glm::vec4 pressedColor{0.75f, 0.75f, 0.75f, 1.0f};
     glm::vec4 disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
-    float fadeDuration = 0.1f;  ///< colour change between states [s] unscaled
+    glm::vec4 selectedOutlineColor{1.0f, 0.86f, 0.35f, 1.0f};
+    float selectedOutlineWidth = 6.0f;  ///< [reference units]
+    float fadeDuration = 0.1f;          ///< colour change between states [s] unscaled
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable);

@@ -65,9 +65,10 @@ void Slider::PlaceParts() {
         fill->anchoredPosition = {0.0f, 0.0f};
     }
     if (RectTransform* handle = handleRect.Get()) {
+        // Slides from flush with the left end to flush with the right: never past the track.
         handle->anchorMin = {fraction, 0.5f};
         handle->anchorMax = {fraction, 0.5f};
-        handle->anchoredPosition = {0.0f, 0.0f};
+        handle->anchoredPosition = {(0.5f - fraction) * handle->sizeDelta.x, 0.0f};
     }
 }
 

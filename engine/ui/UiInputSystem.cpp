@@ -22,7 +22,7 @@ UiInputSystem& UiInputSystem::Install(Runtime& runtime) {
 
 void UiInputSystem::BeginFrame() {
     EventSystem& events = EventSystem::Current();
-    events.SetTouchMode(Input::mouseAsTouch());
+    events.SetTouchMode(Input::touchIsInput());
     FeedFingers(events);
     FeedMouse(events);
     if (const InputMap* map = InputMap::Active())

@@ -160,6 +160,23 @@ std::vector<TouchPad*> UiSystem::touchPads() const {
     return Live(touchPads_);
 }
 
+void UiSystem::AddFrame(const UiRect& rect, float width, const glm::vec4& color,
+                        const UiRect& clip) {
+    const glm::vec2 lo = rect.min - glm::vec2(width);
+    const glm::vec2 hi = rect.max + glm::vec2(width);
+    const auto bar = [&](glm::vec2 from, glm::vec2 to) {
+        const UiVertex corners[4] = {{from, {0, 0}, color},
+                                     {{from.x, to.y}, {0, 0}, color},
+                                     {to, {0, 0}, color},
+                                     {{to.x, from.y}, {0, 0}, color}};
+        drawList_.AddQuad(corners, nullptr, clip, false);
+    };
+    bar(lo, {hi.x, rect.min.y});                        // bottom
+    bar({lo.x, rect.max.y}, hi);                        // top
+    bar({lo.x, rect.min.y}, {rect.min.x, rect.max.y});  // left
+    bar({rect.max.x, rect.min.y}, {hi.x, rect.max.y});  // right
+}
+
 const UiDrawList& UiSystem::BuildDrawList() {
     const std::uint64_t clearsBefore = Font::atlasClears();
     FillDrawList();
@@ -188,6 +205,11 @@ void UiSystem::FillDrawList() {
             if (color.a <= 0.001f)
                 return;
             graphic.Populate({drawList_, rect->screenRect(), node.clip, color, units});
+            if (graphic.outlineWidth > 0.0f) {
+                glm::vec4 frame = graphic.outlineColor;
+                frame.a *= node.alpha;
+                AddFrame(rect->screenRect(), graphic.outlineWidth * units, frame, node.clip);
+            }
         });
     });
 }

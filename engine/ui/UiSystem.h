@@ -51,6 +51,7 @@ public:
 
 private:
     void FillDrawList();
+    void AddFrame(const UiRect& rect, float width, const glm::vec4& color, const UiRect& clip);
     struct CanvasEntry {
         Ref<Canvas> canvas;
         std::uint64_t order;

@@ -16,6 +16,7 @@
 #include "game/core/GameState.h"
 #include "game/core/Messenger.h"
 #include "game/core/MyScenes.h"
+#include "game/death/PauseMenuPages.h"
 #include "game/death/WindowSwitch.h"
 #include "game/round/InputActions.h"
 #include "game/round/MouseManager.h"
@@ -59,7 +60,11 @@ void PauseManager::OnApplicationPause(bool paused) {
 }
 
 void PauseManager::Back() {
-    if (isOpen)
+    engine::Canvas* menu = pauseMenu.Get();
+    PauseMenuPages* pages = menu ? menu->gameObject().GetComponent<PauseMenuPages>() : nullptr;
+    if (isOpen && pages && pages->IsOptionsShown())
+        pages->ShowMain();  // back out of Options only
+    else if (isOpen)
         HideMenu();
     else if (isOtherWindowOpen)
         Messenger::post(Messages::CLOSE_WINDOW);
@@ -94,23 +99,14 @@ void PauseManager::HideMenu() {
 void PauseManager::PauseOn() {
     isPaused = true;
     Messenger::post(Messages::INPUT_OFF);
-    MouseManager& mouse = MouseManager::Instance();
-    if (engine::Input::cursorLocked()) {
-        // A window needs the pointer; mouse look gets it back on resume.
-        mouse.unlockMouse();
-        unlockedMouse_ = !engine::Input::cursorLocked();
-    }
+    MouseManager::Instance().unlockMouse();  // a window needs the pointer
     WritePlayerPause(true);
     FreezeTime();
 }
 
 void PauseManager::PauseOff() {
     isPaused = false;
-    MouseManager& mouse = MouseManager::Instance();
-    if (unlockedMouse_) {
-        mouse.lockMouse();
-        unlockedMouse_ = false;
-    }
+    MouseManager::Instance().lockMouse();  // mouse look again, where the input allows it
     ReleaseTime();
     WritePlayerPause(false);
     Messenger::post(Messages::INPUT_ON);

@@ -56,7 +56,6 @@ private:
     // While paused game time stands still, so the monster cannot walk up to a frozen player.
     bool timeFrozen_ = false;
     float timeScaleBeforePause_ = 1.0f;
-    bool unlockedMouse_ = false;  // the pause freed a cursor held for mouse look
 };
 
 }  // namespace game

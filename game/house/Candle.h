@@ -19,6 +19,7 @@ public:
     engine::Ref<engine::GameObject> fire;  ///< the flame (its light and glow)
 
     void Clicked() override;
+    std::string_view HintTerm() const override { return "HintBlowOut"; }
 
 private:
     engine::Routine Blow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -21,6 +23,8 @@ public:
     // The object's own action. Overrides call InteractionEnd on every path.
     virtual void Clicked() {}
     virtual void ButtonUp() {}
+    // The text term of what the interact key does to it now, shown beside the crosshair.
+    virtual std::string_view HintTerm() const { return "HintTake"; }
 
     static void InteractionEnd();
 

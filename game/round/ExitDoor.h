@@ -10,6 +10,7 @@ namespace game {
 class ExitDoor : public Interactable {
 public:
     void Clicked() override;
+    std::string_view HintTerm() const override { return "HintLeave"; }
 
     // "Outro" after the story round of a level whose outro the player has not chosen to skip,
     // "PostGameAd" otherwise.

@@ -10,18 +10,28 @@ class FirstPersonInput;
 
 namespace game {
 
-// Holds the cursor for mouse look on the desktop and lets it go for menus. With touch input
-// there is no cursor to hold, and both do nothing.
+// Holds the cursor for mouse look while the round is played with keys and mouse (or a pad),
+// and lets it go whenever the player needs the pointer or is not playing: the game paused (the
+// pause menu, any window that freezes the player), the window without focus, or the level left.
+// With touch input there is no cursor to hold.
 class MouseManager : public CustomSingleton<MouseManager> {
 public:
     engine::Ref<engine::FirstPersonInput> mouse;
     engine::Ref<engine::FirstPersonEventHandler> m_Player;
 
+    // The round's wish; the look is held only while nothing above says otherwise.
     void lockMouse();
     void unlockMouse();
+    bool WantsMouseLook() const;
 
 protected:
     void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void Apply();
+    bool released_ = false;  // unlockMouse was called and no lockMouse since
 };
 
 }  // namespace game

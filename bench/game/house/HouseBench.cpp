@@ -51,7 +51,7 @@ void BM_FrameWithTap(benchmark::State& state) {
     runtime.scenes().LoadSceneNow("Room");
     runtime.StepFrames(2);
     for (auto _ : state) {
-        engine::Input::TapNow({640.0f, 360.0f});
+        engine::Input::QueueTap({640.0f, 360.0f});
         runtime.StepFrames(1);
     }
     engine::Layers::ResetToDefaults();

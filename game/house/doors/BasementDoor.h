@@ -8,6 +8,7 @@ namespace game {
 class BasementDoor : public Interactable {
 public:
     void Clicked() override;
+    std::string_view HintTerm() const override { return "HintOpen"; }
     void KeyFound();
 
 protected:

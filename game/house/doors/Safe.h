@@ -34,6 +34,7 @@ public:
     engine::Ref<engine::GameObject> key;                           ///< the basement key inside
 
     void Clicked() override;
+    std::string_view HintTerm() const override { return "HintUse"; }
     void SafeCodeFound();
 
 protected:

@@ -18,6 +18,7 @@ public:
     engine::Ref<engine::GameObject> planks;      ///< the boards
 
     void Clicked() override;
+    std::string_view HintTerm() const override { return "HintOpen"; }
     void SawFound() { hasPlayerASaw = true; }
 
 protected:

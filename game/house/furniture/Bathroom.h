@@ -19,6 +19,7 @@ public:
     engine::Ref<engine::Collider> coll;      ///< the switch's tap collider
 
     void Clicked() override;
+    std::string_view HintTerm() const override { return "HintSwitch"; }
 
 protected:
     void Start() override;

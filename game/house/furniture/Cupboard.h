@@ -11,6 +11,9 @@ class Cupboard : public OpeningFurniture {
 public:
     bool firstTimeOpened = true;
 
+    // Shut from inside, it hides the player.
+    std::string_view HintTerm() const override { return isOpen ? "HintHide" : "HintOpen"; }
+
 protected:
     void Start() override;
     void MovementBegins() override;

@@ -52,6 +52,7 @@ public:
     bool isOpen = false;
 
     void Clicked() final;
+    std::string_view HintTerm() const override { return isOpen ? "HintClose" : "HintOpen"; }
 
 protected:
     void Start() override;

@@ -13,6 +13,7 @@ public:
     int angle = -100;  ///< turn about the door's vertical axis, added to its pose [degrees]
 
     void Clicked() override;
+    std::string_view HintTerm() const override { return "HintOpen"; }
 };
 
 }  // namespace game

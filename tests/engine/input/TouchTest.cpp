@@ -96,25 +96,6 @@ TEST_F(TouchTest, TheMouseActsAsAFingerAtTheCursorOrUnderTheCrosshair) {
     EXPECT_EQ(Input::touchCount(), 1) << "the held finger stays until its own release";
 }
 
-TEST_F(TouchTest, TheTapKeyTapsUnderTheCrosshairWhileLookingWithTheMouse) {
-    Input::QueueKey(engine::Key::E, true);
-    Step();
-    EXPECT_EQ(Input::touchCount(), 0) << "the cursor is free: E is only the Interact action";
-    Input::QueueKey(engine::Key::E, false);
-    Step();
-
-    Input::SetCursorLocked(true);
-    Input::QueueKey(engine::Key::E, true);
-    Step();
-    ASSERT_EQ(Input::touchCount(), 1);
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
-    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(640, 360));
-    Step();
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
-    Step();
-    EXPECT_EQ(Input::touchCount(), 0) << "holding E taps once";
-}
-
 TEST(InputRunTest, AFreshRunStartsWithNoInput) {
     {
         engine::Runtime first;

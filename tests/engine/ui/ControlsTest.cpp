@@ -2,6 +2,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
 
 using engine::Button;
 using engine::GameObject;
@@ -93,6 +96,29 @@ TEST_F(ControlsTest, ButtonsShowTheirStateAndRefreshTheirLook) {
     EXPECT_EQ(image->tint, buttons[0]->pressedColor);
     events().PointerUp(0, RectOf(buttons[0]->gameObject()).center());
     EXPECT_EQ(clicked, std::vector<int>{0});
+}
+
+TEST_F(ControlsTest, TheSelectedControlAloneIsFramed) {
+    auto frame = [](engine::Selectable* control) {
+        return control->targetGraphic.Get()->outlineWidth;
+    };
+    events().SetSelected(buttons[0]);
+    runtime.StepFrames(1);
+    EXPECT_GT(frame(buttons[0]), 0.0f);
+    EXPECT_EQ(frame(buttons[1]), 0.0f);
+    events().SetSelected(buttons[1]);
+    runtime.StepFrames(1);
+    EXPECT_EQ(frame(buttons[0]), 0.0f);
+    EXPECT_GT(frame(buttons[1]), 0.0f);
+
+    // The frame is drawn round the control, outside it, where a tint cannot be missed.
+    const engine::UiRect own = RectOf(buttons[1]->gameObject());
+    const auto& vertices = engine::UiSystem::Current().BuildDrawList().vertices();
+    const bool outside = std::any_of(vertices.begin(), vertices.end(), [&](const auto& v) {
+        return v.position.x < own.min.x - 1.0f && v.position.y >= own.min.y - 10.0f &&
+               v.position.y <= own.max.y + 10.0f && v.color == buttons[1]->selectedOutlineColor;
+    });
+    EXPECT_TRUE(outside);
 }
 
 TEST_F(ControlsTest, DraggingASliderSetsItsValueAlongTheBar) {

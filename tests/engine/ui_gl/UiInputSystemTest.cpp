@@ -173,7 +173,7 @@ TEST_F(UiInputTest, AFingerTakenAwayClicksNothingAndLeavesNothingPressed) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(UiInputTest, DraggingAFingerOnTheStickSteersItInTouchModeOnly) {
+TEST_F(UiInputTest, AFingerOnTheStickSteersItAndBringsTouchControlsBack) {
     auto& stickObject = Panel("Joystick", {200, 200}, {200, 200});
     auto& knob = engine::GameObject::Create("Knob", &stickObject);
     knob.AddComponent<engine::RectTransform>().SetAnchored({0.5f, 0.5f}, {0, 0}, {60, 60});
@@ -182,29 +182,36 @@ TEST_F(UiInputTest, DraggingAFingerOnTheStickSteersItInTouchModeOnly) {
     stick.handle = knob.GetComponent<engine::RectTransform>();
     const glm::vec2 centre{200, 200};  // radius 100 px
 
+    // Played with keys and mouse the stick hides; the first finger that lands brings it back.
     struct Case {
         const char* what;
         bool mouseAsTouch;
-        bool steers;
+        bool touchModeBeforeTheFinger;
     };
     const Case cases[] = {{"touch mode", true, true}, {"mouse and keyboard", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Input::SetMouseAsTouch(c.mouseAsTouch);
+        Input::QueueKey(engine::Key::W, true);
+        Input::QueueKey(engine::Key::W, false);
         Step();
-        EXPECT_EQ(events().touchMode(), c.mouseAsTouch);
+        EXPECT_EQ(events().touchMode(), c.touchModeBeforeTheFinger);
+        Input::QueueTap({900, 600});
+        Step();
+        Step();
+        EXPECT_TRUE(events().touchMode());
         probe->seen.clear();
         Input::QueueFingerDown(7, centre);
         Step();
         Input::QueueFingerMove(7, centre + glm::vec2(50, 0));
         Step();
-        EXPECT_NEAR(stick.direction().x, c.steers ? 0.5f : 0.0f, 1e-3f);
+        EXPECT_NEAR(stick.direction().x, 0.5f, 1e-3f);
         Input::QueueFingerMove(7, centre + glm::vec2(0, 300));
         Step();
-        EXPECT_NEAR(stick.direction().y, c.steers ? 1.0f : 0.0f, 1e-3f) << "full tilt past the rim";
-        EXPECT_EQ(stick.isHeld(), c.steers);
+        EXPECT_NEAR(stick.direction().y, 1.0f, 1e-3f) << "full tilt past the rim";
+        EXPECT_TRUE(stick.isHeld());
         ASSERT_EQ(probe->seen.size(), 1u);
-        EXPECT_EQ(probe->seen[0].overUi, c.steers) << "a hidden stick lets the tap through";
+        EXPECT_TRUE(probe->seen[0].overUi) << "the stick keeps its finger from the world";
         Input::QueueFingerUp(7, centre + glm::vec2(0, 300));
         Step();
         EXPECT_EQ(stick.direction(), glm::vec2(0.0f));

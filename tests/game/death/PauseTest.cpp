@@ -8,6 +8,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/death/PauseMenuPages.h"
@@ -205,6 +206,44 @@ TEST_F(Pause, ThePauseButtonAndTheMenuWorkByTouch) {
     EXPECT_TRUE(pauseButton->activeSelf());
     pause->ShowMenu();
     EXPECT_FALSE(pages->IsOptionsShown()) << "the menu opens on its first page";
+}
+
+TEST_F(Pause, EscapeInOptionsGoesBackToTheMenuOnly) {
+    LoadLevel();
+    Press(Key::Escape);
+    Tap("OptionsButton");
+    auto* pages = engine::FindObjectOfType<game::PauseMenuPages>();
+    ASSERT_TRUE(pages->IsOptionsShown());
+    Press(Key::Escape);
+    EXPECT_TRUE(pause->IsPauseMenuOpen());
+    EXPECT_FALSE(pages->IsOptionsShown());
+    EXPECT_EQ(engine::EventSystem::Current().selected()->gameObject().name(), "ResumeButton");
+    ExpectFrozen(true);
+    Press(Key::Escape);
+    EXPECT_FALSE(pause->IsPauseMenuOpen());
+    ExpectFrozen(false);
+}
+
+TEST_F(Pause, TheVolumeHandleStaysWithinItsTrackAtBothEnds) {
+    LoadLevel();
+    pause->ShowMenu();
+    Tap("OptionsButton");
+    engine::GameObject* track = engine::GameObject::Find("VolumeSlider");
+    auto* volume = track->GetComponent<engine::Slider>();
+    for (float value : {volume->minValue, volume->maxValue}) {
+        SCOPED_TRACE(value);
+        volume->SetValue(value);
+        runtime->StepFrames(1);
+        const engine::UiRect bar = track->GetComponent<engine::RectTransform>()->screenRect();
+        const engine::UiRect handle = engine::GameObject::Find("VolumeSliderHandle")
+                                          ->GetComponent<engine::RectTransform>()
+                                          ->screenRect();
+        EXPECT_GE(handle.min.x, bar.min.x - 0.5f);
+        EXPECT_LE(handle.max.x, bar.max.x + 0.5f);
+        EXPECT_NEAR(value == volume->minValue ? handle.min.x : handle.max.x,
+                    value == volume->minValue ? bar.min.x : bar.max.x, 0.5f)
+            << "flush with the end it stands for";
+    }
 }
 
 TEST_F(Pause, QuitToMenuEndsTheRoundAsLeftAndGoesToTheMenu) {

@@ -232,35 +232,83 @@ TEST_F(InteractionTest, TapOnTheInterfaceDoesNotReachTheWorld) {
     EXPECT_EQ(bag->clicks, 0);
 }
 
-TEST_F(InteractionTest, DesktopClickAndInteractKeyTapUnderTheCrosshair) {
+class CrosshairTest : public InteractionTest {
+protected:
+    // Keys and mouse, the mouse looking: what a window gives the round.
+    void LoadDesktop(float bagDistance) {
+        LoadWith([&] {
+            bag = &Tappable("Bag", bagDistance);
+            crosshair = &engine::GameObject::Create("Crosshair").AddComponent<game::Crosshair>();
+        });
+        engine::Input::SetMouseAsTouch(false);
+        engine::Input::SetCursorLocked(true);
+        engine::Input::QueueMouseMove({30.0f, 30.0f}, {1.0f, 0.0f});  // the pointer is elsewhere
+        runtime.StepFrames(1);
+    }
+    void PressE() {
+        engine::Input::QueueKey(engine::Key::E, true);
+        runtime.StepFrames(1);
+        engine::Input::QueueKey(engine::Key::E, false);
+        runtime.StepFrames(1);
+    }
+    void Click() {
+        engine::Input::QueueMouseButton(engine::MouseButton::Left, true);
+        engine::Input::QueueMouseButton(engine::MouseButton::Left, false);
+        runtime.StepFrames(2);
+    }
+
     TapCounter* bag = nullptr;
     game::Crosshair* crosshair = nullptr;
-    LoadWith([&] {
-        bag = &Tappable("Bag", 1.0f);
-        crosshair = &engine::GameObject::Create("Crosshair").AddComponent<game::Crosshair>();
-    });
-    runtime.StepFrames(1);
-    EXPECT_FALSE(crosshair->IsShown());  // touch mode: the finger shows where it taps
+};
 
-    engine::Input::SetCursorLocked(true);
-    engine::Input::QueueMouseMove({30.0f, 30.0f}, {0.0f, 0.0f});  // the pointer is elsewhere
-    runtime.StepFrames(1);
+TEST_F(CrosshairTest, TheInteractKeyAndAClickActOnWhatTheCrosshairPointsAt) {
+    // Beyond a finger's reach, within the crosshair's: a bag on the floor a step ahead.
+    LoadDesktop(2.0f);
     EXPECT_TRUE(crosshair->IsShown());
-    engine::Input::QueueMouseButton(engine::MouseButton::Left, true);
-    engine::Input::QueueMouseButton(engine::MouseButton::Left, false);
-    runtime.StepFrames(2);
+    EXPECT_EQ(crosshair->shownHint(), "E  Take");
+    Click();
     EXPECT_EQ(bag->clicks, 1);
-
     Seconds(0.5f);
-    engine::Input::QueueKey(engine::Key::E, true);
-    runtime.StepFrames(1);
-    engine::Input::QueueKey(engine::Key::E, false);
-    runtime.StepFrames(1);
+    PressE();
     EXPECT_EQ(bag->clicks, 2);
 
-    engine::Input::SetCursorLocked(false);
-    runtime.StepFrames(1);
+    engine::Input::SetCursorLocked(false);  // a free pointer is for menus
+    Seconds(0.5f);
+    Click();
+    EXPECT_EQ(bag->clicks, 2);
     EXPECT_FALSE(crosshair->IsShown());
+}
+
+TEST_F(CrosshairTest, APressThatReachesNothingFlashesAndSaysWhenTheObjectIsTooFar) {
+    struct Case {
+        float distance;  ///< of the bag beyond the near plane [m]
+        const char* words;
+    };
+    const Case cases[] = {{4.0f, "Too far: step closer"}, {20.0f, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        LoadDesktop(c.distance);
+        EXPECT_EQ(crosshair->shownHint(), "") << "no hint for what is out of reach";
+        PressE();
+        EXPECT_EQ(bag->clicks, 0);
+        EXPECT_TRUE(crosshair->isFlashing());
+        EXPECT_EQ(crosshair->shownHint(), c.words);
+        Seconds(2.0f);
+        EXPECT_FALSE(crosshair->isFlashing());
+        EXPECT_EQ(crosshair->shownHint(), "");
+    }
+}
+
+TEST_F(CrosshairTest, AFingerBringsTouchBackAndHidesTheCrosshair) {
+    LoadDesktop(1.0f);
+    ASSERT_TRUE(crosshair->IsShown());
+    Tap(ScreenPointOf(bag->transform().position()));
+    EXPECT_EQ(bag->clicks, 1);
+    EXPECT_FALSE(crosshair->IsShown());
+    Seconds(0.5f);
+    PressE();
+    EXPECT_TRUE(crosshair->IsShown()) << "a key press is keys and mouse again";
+    EXPECT_EQ(bag->clicks, 2);
 }
 
 // Action ids of the game's input table.
