@@ -1,8 +1,8 @@
 #include "game/abilities/ConnectionRequiredNotice.h"
 
 #include "engine/text/Localization.h"
-#include "game/abilities/WindowPause.h"
 #include "game/core/Messenger.h"
+#include "game/death/PauseManager.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void ConnectionRequiredNotice::CloseWindow() {
     if (!isWindowOpen)
         return;
     isWindowOpen = false;
-    WindowPause::Instance().isOtherWindowOpen = false;
+    PauseManager::Instance().isOtherWindowOpen = false;
 }
 
 }  // namespace game

@@ -106,7 +106,7 @@ MoreEyesManager& BuildMoreEyesWindow(engine::Scene& scene) {
     return window;
 }
 
-void BuildHud(engine::Scene& scene, Vision& vision, int eyesAtStart) {
+EyesHudIcons BuildHud(engine::Scene& scene, Vision& vision, int eyesAtStart) {
     engine::GameObject& root = Canvas(scene, "EyesHud", kHudSortOrder);
 
     // The panel is what the pause and the eye lesson hide: the button, its count and its "+".
@@ -164,6 +164,7 @@ void BuildHud(engine::Scene& scene, Vision& vision, int eyesAtStart) {
     Caption(cancel, "X", 56.0f);
     cancel.SetActive(false);
     vision.cancelButton = &cancel;
+    return {eye.GetComponent<engine::RectTransform>(), meat.GetComponent<engine::RectTransform>()};
 }
 
 }  // namespace
@@ -175,7 +176,7 @@ EyesLevelValues EyesLevelValues::FromSettings(const std::map<std::string, std::s
     return values;
 }
 
-void BuildEyes(engine::Scene& scene, const EyesLevelValues& values) {
+EyesHudIcons BuildEyes(engine::Scene& scene, const EyesLevelValues& values) {
     for (engine::GameObject* spot :
          engine::GameObject::FindGameObjectsWithTag(EyesManager::kEyeTag))
         spot->AddComponent<Eye>();
@@ -184,7 +185,7 @@ void BuildEyes(engine::Scene& scene, const EyesLevelValues& values) {
     stock.eyesToCollect = values.eyesToCollect;
     auto& vision = scene.CreateObject("Vision").AddComponent<Vision>();
     BuildMoreEyesWindow(scene);
-    BuildHud(scene, vision, values.eyesAvailable);
+    return BuildHud(scene, vision, values.eyesAvailable);
 }
 
 }  // namespace game

@@ -7,11 +7,11 @@
 #include "engine/ui/Text.h"
 #include "game/abilities/ConnectionRequiredNotice.h"
 #include "game/abilities/EyesManager.h"
-#include "game/abilities/WindowPause.h"
 #include "game/core/GameState.h"
 #include "game/core/Messenger.h"
-#include "game/services/AdsService.h"
+#include "game/death/PauseManager.h"
 #include "game/results/CoinsManager.h"
+#include "game/services/AdsService.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ void MoreEyesManager::OnDestroy() {
 void MoreEyesManager::OpenWindow() {
     if (GameState::adsDisabled)
         return;
-    WindowPause& pause = WindowPause::Instance();
+    PauseManager& pause = PauseManager::Instance();
     AdsService* ads = AdsService::Find();
     if (!ads || !ads->IsRewardedAdAvailable(RewardedAd::MORE_EYES)) {
         ConnectionRequiredNotice::Instance().ShowWindow();
@@ -47,7 +47,7 @@ void MoreEyesManager::OpenWindow() {
 }
 
 void MoreEyesManager::Close() {
-    WindowPause& pause = WindowPause::Instance();
+    PauseManager& pause = PauseManager::Instance();
     pause.PauseOff();
     if (!isOpen)
         return;

@@ -5,10 +5,10 @@
 #include "game/abilities/EyesManager.h"
 #include "game/abilities/MapManager.h"
 #include "game/abilities/MoreEyesManager.h"
-#include "game/abilities/WindowPause.h"
 #include "game/core/GameState.h"
 #include "game/core/Messenger.h"
 #include "game/core/Utils.h"
+#include "game/death/PauseManager.h"
 #include "game/house/InteractionManager.h"
 #include "game/round/InputActions.h"
 #include "game/round/PlayerManager.h"
@@ -48,7 +48,7 @@ void Vision::EnemyVision() {
         MoreEyesManager::Instance().OpenWindow();
         return;
     }
-    if (WindowPause::Instance().IsPaused() || isVisionActive)
+    if (PauseManager::Instance().IsPaused() || isVisionActive)
         return;
     if (!LevelAllowsVision())
         return;

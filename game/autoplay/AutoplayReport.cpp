@@ -42,6 +42,7 @@ std::string AutoplayReport::Line(const AutoplayRound& round) const {
     line += ", eyes used " + std::to_string(stats.eyesUsed);
     line += ", deaths " + std::to_string(stats.deaths);
     line += ", revives " + std::to_string(stats.revives);
+    line += ", coins " + std::to_string(round.coinsPaid);
     return line;
 }
 
@@ -67,6 +68,7 @@ std::string AutoplayReport::Json() const {
                           {"eyesUsed", round.stats.eyesUsed},
                           {"deaths", round.stats.deaths},
                           {"revives", round.stats.revives},
+                          {"coins", round.coinsPaid},
                           {"endedIn", round.endedIn}});
     }
     nlohmann::ordered_json summary = {{"level", setup_.level},

@@ -12,8 +12,10 @@
 namespace game {
 
 // Plays rounds one after the other: opens a round, puts the autoplay player into each level
-// scene that has a player, and when the level ends (or runs out of time) records how it went
-// and opens the next. Call AfterFrame between frames.
+// scene that has a player, and when the level ends lets the game's own flow run on to the result
+// screen ("Win", where the coins are paid and the best time kept, or "Over") before it records
+// how the round went and opens the next. A round that runs out of time is recorded at once.
+// Call AfterFrame between frames.
 class AutoplaySession {
 public:
     struct Settings {
@@ -36,6 +38,9 @@ public:
 private:
     void Finish(RoundOutcome outcome, std::string endedIn);
     void StartNext();
+    // After the level: true once the result screen has had its first frame, or the flow went
+    // elsewhere for good.
+    bool ResultReached(float unscaledDeltaSeconds);
 
     Settings settings_;
     int played_ = 0;
@@ -43,6 +48,10 @@ private:
     std::shared_ptr<AutoplayStats> stats_;
     float roundSeconds_ = 0.0f;
     float waitingSeconds_ = 0.0f;  // since the last round opened without a player showing
+    // after the level
+    int resultFrames_ = 0;  // frames seen in the result screen
+    float afterLevelSeconds_ = 0.0f;
+    int coinsAtStart_ = 0;  // the balance when the round opened [coins]
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
+#include "game/core/GameState.h"
 #include "game/enemies/ActivateEnemy.h"
 #include "game/enemies/EnemyCameraSettings.h"
 #include "game/enemies/EnemyManager.h"
@@ -59,13 +60,15 @@ void AddEyeCamera(engine::Camera* camera, float shift) {
     settings.shift = shift;
 }
 
-// What every monster rig carries, whoever drives it.
-void AddCommon(engine::GameObject& monster, engine::GameObject* model, float cameraShift) {
+// What every monster rig carries, whoever drives it. `eyeCamera` is the one camera the eye
+// view switches on.
+void AddCommon(engine::GameObject& monster, engine::GameObject* model, engine::Camera* eyeCamera,
+               float cameraShift) {
     auto& sounds = monster.AddComponent<EnemySounds>();
     sounds.enemyT = &monster;
     auto& speed = monster.AddComponent<PassSpeedToAnimator>();
     speed.animator = AnimatorOn(model);
-    AddEyeCamera(CameraAt(monster, "EnemyCamera"), cameraShift);
+    AddEyeCamera(eyeCamera, cameraShift);
 }
 
 using BindMotions = void (*)(engine::Animator&, engine::GameObject&);
@@ -101,11 +104,15 @@ void AddKrasue(engine::GameObject& monster) {
     krasue.chinaOverlayCamera = CameraAt(monster, "chinaOverlayCamera");
     krasue.krasueModel = krasueModel;
     krasue.witchModel = witchModel;
-    AddCommon(monster, krasueModel, kKrasueCameraShift);
+    // In a Witch round the eye view looks through her eyes alone: two full-screen cameras at
+    // the same depth would fight over the picture.
+    const bool witchRound = GameState::enemy == Enemy::Witch && krasue.chinaEnemyCamera;
+    AddCommon(monster, krasueModel,
+              witchRound ? krasue.chinaEnemyCamera.Get() : krasue.enemyCamera.Get(),
+              kKrasueCameraShift);
     // The witch walks with the same agent: her model hears its speed too.
     if (witch)
         monster.AddComponent<PassSpeedToAnimator>().animator = witch;
-    AddEyeCamera(CameraAt(monster, "chinaEnemyCamera"), kKrasueCameraShift);
 }
 
 }  // namespace
@@ -118,11 +125,12 @@ void BuildEnemies(engine::Scene& scene) {
         AddKrasue(*krasue);
     if (charlie) {
         AnimateModel(Child(*charlie, "CharlieModel"), &MonsterAnimations::BindCharlie);
-        AddCommon(*charlie, Child(*charlie, "CharlieModel"), kCharlieCameraShift);
+        AddCommon(*charlie, Child(*charlie, "CharlieModel"), CameraAt(*charlie, "EnemyCamera"),
+                  kCharlieCameraShift);
     }
     if (dog) {
         AnimateModel(Child(*dog, "DogModel"), &MonsterAnimations::BindDog);
-        AddCommon(*dog, Child(*dog, "DogModel"), 0.0f);
+        AddCommon(*dog, Child(*dog, "DogModel"), CameraAt(*dog, "EnemyCamera"), 0.0f);
     }
 
     for (const auto& object : scene.objects()) {

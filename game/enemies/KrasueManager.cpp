@@ -225,6 +225,9 @@ engine::GameObject* KrasueManager::FarthestNode(bool offThePlayersFloor) const {
 }
 
 void KrasueManager::Revive() {
+    // A revive taken before the kill has played out (the Witch's runs past the offer) must not
+    // let the kill's end put the revived monster to rest.
+    StopRoutine(attack_);
     SetFreeze(false);
     // A one-floor level has no node on another floor: the farthest node keeps the monster on
     // its patrol route instead of the world origin, which may lie outside the house.

@@ -72,6 +72,7 @@ struct LevelKind {
     bool blocksNavigation = false;  ///< its collider box is an obstacle of the navmesh
     bool onCeiling = false;         ///< hangs under the ceiling: exempt from the floor test
     bool doorway = false;           ///< stands in a door cell of the plan, never in the list
+    bool leftOutOfScenes = false;   ///< checked in the files, not built: no behaviour yet
     KindBuilder builder = KindBuilder::Parts;
     std::vector<ModelPart> parts;
     std::vector<SettingRule> settings;

@@ -71,6 +71,8 @@ public:
         glm::vec3 monsterStart{0.0f};
         bool haveMonsterStart = false;
         for (const LevelObject& object : level_.objects) {
+            if (LevelKinds::Find(object.kind)->leftOutOfScenes)
+                continue;
             GameObject& built = BuildObject(object);
             if (object.kind == "StartingPosition" && !haveMonsterStart) {
                 monsterStart = built.transform().position();

@@ -12,27 +12,38 @@
 #include "engine/input/InputBindingsFile.h"
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/net/ReachabilityMonitor.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiInputSystem.h"
 #include "game/abilities/EyesBuilder.h"
+#include "game/core/EncryptedValuesManager.h"
 #include "game/core/GameState.h"
 #include "game/core/Level.h"
 #include "game/core/LocalSavedGames.h"
 #include "game/core/MessageTablesCleaner.h"
 #include "game/core/MyScenes.h"
+#include "game/core/SavedGames.h"
+#include "game/core/TimeCheating.h"
 #include "game/death/PauseMenuLayout.h"
 #include "game/death/ReviveWindowLayout.h"
 #include "game/enemies/EnemiesBuilder.h"
 #include "game/house/doors/DoorBehaviours.h"
 #include "game/house/furniture/FurnitureBehaviours.h"
+#include "game/house/lights/LightBehaviours.h"
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelSceneDefinition.h"
+#include "game/round/GameManager.h"
 #include "game/scenes/GameOverScene.h"
-#include "game/scenes/RoundBuilder.h"
 #include "game/scenes/PlayerControlsBuilder.h"
+#include "game/scenes/RoundBuilder.h"
 #include "game/scenes/StandInScenes.h"
 #include "game/scenes/WinScene.h"
 #include "game/services/LevelLoadedCustomEvent.h"
@@ -53,6 +64,9 @@ namespace {
 constexpr const char* kNavMeshCacheFolder = "navmesh";
 
 using SceneContent = std::function<void(engine::Scene&)>;
+
+constexpr int kMenuButtonsSortOrder = 5;  ///< over the menu's own canvas
+constexpr glm::vec4 kMenuButtonColour{0.2f, 0.2f, 0.28f, 1.0f};
 
 // Every scene carries a cleaner, so the observers of its components die with it, and reports
 // that it was loaded.
@@ -79,18 +93,20 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
                    const GameEnvironment& environment) {
     engine::SceneDefinition level = LevelSceneDefinition(
         name, environment.contentDirectory, environment.dataDirectory / kNavMeshCacheFolder);
-    runtime.scenes().Register({name,
-                               [buildLevel = level.build](engine::Scene& scene) {
-                                   BuildSceneBasics(scene);
-                                   buildLevel(scene);
-                                   BuildEnemies(scene);
-                                   BuildPlayerControls(scene);
-                                   BuildRound(scene);
-                                   PauseMenuLayout::Build();
-                                   ReviveWindowLayout::Build();
-                                   BuildEyes(scene, EyesLevelValues::FromSettings(LevelSettingsOf()));
-                               },
-                               level.prepare});
+    runtime.scenes().Register(
+        {name,
+         [buildLevel = level.build](engine::Scene& scene) {
+             BuildSceneBasics(scene);
+             buildLevel(scene);
+             BuildEnemies(scene);
+             BuildPlayerControls(scene);
+             LightBehaviours::BuildLightSwitch(scene);
+             BuildRound(scene);
+             PauseMenuLayout::Build();
+             ReviveWindowLayout::Build();
+             ConnectRoundToHud(BuildEyes(scene, EyesLevelValues::FromSettings(LevelSettingsOf())));
+         },
+         level.prepare});
 }
 
 // One object carrying the given components.
@@ -110,11 +126,63 @@ void InstallEngineSystems(engine::Runtime& runtime, const GameEnvironment& envir
     // A broken file is already logged and replaced by the defaults.
     runtime.AddSystem(std::make_unique<engine::InputSystem>(std::move(bindings.bindings)));
     engine::UiInputSystem::Install(runtime);  // right after input: taps on controls stay there
+    runtime.AddSystem(std::make_unique<engine::ReachabilityMonitor>());
     engine::PhysicsWorld::Current();
     engine::NavMesh::Current();
     engine::Tweener::Instance();
     engine::AudioManager::SetSoundsDirectory(environment.contentDirectory / "sounds");
     engine::AudioManager::Current();
+}
+
+// The stores' keepers that live through every scene: the unlock flags, read once the store is
+// open, and the connectivity monitor. Made on the first way into the game, whichever it is.
+void KeepProgressServices() {
+    if (engine::FindObjectOfType<EncryptedValuesManager>(true))
+        return;
+    engine::GameObject& progress = engine::GameObject::Create("Progress");
+    progress.AddComponent<EncryptedValuesManager>();
+    progress.AddComponent<TimeCheating>();
+    engine::DontDestroyOnLoad(progress);
+}
+
+// The menu's own start (frame rate, music, volume) and its cloud-save buttons.
+void AddMenuServices(engine::Scene& scene) {
+    scene.CreateObject("GameManager").AddComponent<GameManager>();
+    engine::GameObject& saves = scene.CreateObject("SavedGames");
+    saves.AddComponent<engine::RectTransform>();
+    saves.AddComponent<engine::Canvas>().sortOrder = kMenuButtonsSortOrder;
+    auto& savedGames = saves.AddComponent<SavedGames>();
+    engine::Ref<SavedGames> keeper(&savedGames);
+    auto button = [&](const char* name, float x, const std::string& caption,
+                      void (SavedGames::*action)()) {
+        engine::GameObject& object = engine::GameObject::Create(name, &saves);
+        object.AddComponent<engine::RectTransform>().SetAnchored({1.0f, 1.0f}, {x, -80.0f},
+                                                                 {260.0f, 90.0f});
+        auto& back = object.AddComponent<engine::Image>();
+        back.color = kMenuButtonColour;
+        auto& pressed = object.AddComponent<engine::Button>();
+        pressed.targetGraphic = &back;
+        pressed.onClick.AddListener([keeper, action] {
+            if (SavedGames* live = keeper.Get())
+                (live->*action)();
+        });
+        engine::GameObject& captionObject = engine::GameObject::Create("Caption", &object);
+        captionObject.AddComponent<engine::RectTransform>().SetStretched();
+        auto& label = captionObject.AddComponent<engine::Text>();
+        label.text = caption;
+        label.fontSize = 34.0f;
+        label.alignment = engine::TextAnchor::MiddleCenter;
+        return std::pair<engine::Button*, engine::Text*>{&pressed, &label};
+    };
+    auto [load, loadLabel] =
+        button("LoadSnapshot", -440.0f, engine::Tr("CloudLoad"), &SavedGames::ShowSelectUI);
+    auto [save, saveLabel] =
+        button("SaveSnapshot", -160.0f, engine::Tr("CloudSave"), &SavedGames::SaveNewScreenshot);
+    savedGames.loadSnapshot = load;
+    savedGames.loadSnapshotLabel = loadLabel;
+    savedGames.saveSnapshot = save;
+    savedGames.saveSnapshotLabel = saveLabel;
+    savedGames.CheckConnectionStatus();
 }
 
 }  // namespace
@@ -125,6 +193,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     InstallEngineSystems(runtime, environment);
     FurnitureBehaviours::Register();  // level kinds get their behaviour as the levels build
     RegisterDoorBehaviours();
+    LightBehaviours::Register();
     runtime.AddSystem(std::make_unique<LocalSavedGames>(environment.dataDirectory));
     OnlineServices::Install(runtime, environment.dataDirectory, environment.contentDirectory);
 
@@ -139,7 +208,10 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
              With<InitGame, SetInitialDifficultyFromRemoteSettings>("InitGame"));
     Register(runtime, MyScenes::INTRO, BuildIntroStandIn);
     Register(runtime, MyScenes::MENU_LOADER, With<LoadMenu>("LoadMenu"));
-    Register(runtime, MyScenes::MENU, BuildMenuStandIn);
+    Register(runtime, MyScenes::MENU, [](engine::Scene& scene) {
+        BuildMenuStandIn(scene);
+        AddMenuServices(scene);
+    });
     Register(runtime, MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL, BuildPreGameAdStandIn);
     Register(runtime, MyScenes::LOADING, BuildLoadingStandIn);
     for (Level level : {Level::Mansion, Level::Hospital, Level::School})
@@ -151,16 +223,23 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
 }
 
 void LoadFirstScene() {
+    KeepProgressServices();
     engine::Runtime::Current().scenes().LoadSceneNow(MyScenes::INIT_NINTENDO_SWITCH_IF_NEEDED);
 }
 
 void StartRoundNow() {
+    // What the boot would have read: the unlocks and the rounds played so far.
+    KeepProgressServices();
     // The boot scenes are skipped, but the remote configuration they start is not: prices,
     // rewards and analytics work as in a round reached through the menus.
-    engine::GameObject& services = engine::GameObject::Create("RemoteConfig");
-    services.AddComponent<RemoteConfigInit>();
-    engine::DontDestroyOnLoad(services);
+    if (!engine::FindObjectOfType<RemoteConfigInit>(true)) {
+        engine::GameObject& services = engine::GameObject::Create("RemoteConfig");
+        services.AddComponent<RemoteConfigInit>();
+        engine::DontDestroyOnLoad(services);
+    }
     engine::Runtime::Current().StepFrames(1);  // the dependency check and the defaults
+    // Read after the unlock flags have loaded: the rounds played decide the first launch.
+    InitGame::LoadPlayCounter();
     engine::Runtime::Current().scenes().LoadSceneNow(ToString(GameState::level));
 }
 

@@ -16,15 +16,22 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchJoystick.h"
 #include "engine/ui/TouchPad.h"
+#include "game/abilities/CopyPlayerCameraTransform.h"
 #include "game/core/Messenger.h"
+#include "game/house/Blink.h"
 #include "game/house/Crosshair.h"
 #include "game/house/FloorManager.h"
+#include "game/house/FoundItemHighlight.h"
+#include "game/house/Interactable.h"
+#include "game/house/InteractableHandler.h"
+#include "game/house/InteractableHighlight.h"
 #include "game/house/InteractionManager.h"
 #include "game/levels/LevelInfo.h"
 #include "game/round/CollectibleAnimationHandler.h"
@@ -52,7 +59,10 @@ namespace {
 using engine::GameObject;
 using engine::PrimitiveType;
 
-constexpr float kFeedbackSeconds = 3.0f;  ///< a feedback line stays this long [s]
+constexpr float kFeedbackSeconds = 3.0f;     ///< a feedback line stays this long [s]
+constexpr float kFoundIconSize = 96.0f;      ///< a found item's pulsing icon [px]
+constexpr float kFoundIconSpacing = 120.0f;  ///< between two of them [px]
+constexpr glm::vec4 kRunWarningColour{0.9f, 0.08f, 0.05f, 1.0f};
 
 // Shows the latest FEEDBACK_LABEL text for a few seconds. A stand-in until the HUD's own
 // feedback label exists.
@@ -191,13 +201,17 @@ Hud BuildHud(engine::FirstPersonInput* playerInput) {
     // objective: the icon and "3/6"
     GameObject& objective =
         UiElement("Objective", root, {0.0f, 1.0f}, {300.0f, -70.0f}, {520.0f, 100.0f});
+    // The pause hides the icons' holder, so each icon keeps what the mode and the escape made
+    // of it: only one of them ever shows.
+    GameObject& iconHolder = GameObject::Create("ObjectiveIcons", &objective);
+    iconHolder.AddComponent<engine::RectTransform>().SetStretched();
     GameObject& bagIconObject =
-        UiElement("MoneyBagIcon", objective, {0.0f, 0.5f}, {50.0f, 0.0f}, {72.0f, 72.0f});
+        UiElement("MoneyBagIcon", iconHolder, {0.0f, 0.5f}, {50.0f, 0.0f}, {72.0f, 72.0f});
     auto& bagIcon = bagIconObject.AddComponent<engine::Image>();
     bagIcon.color = {0.8f, 0.65f, 0.2f, 1.0f};
     bagIcon.raycastTarget = false;
     auto& sweetsIcon =
-        UiElement("SweetsIcon", objective, {0.0f, 0.5f}, {50.0f, 0.0f}, {72.0f, 72.0f})
+        UiElement("SweetsIcon", iconHolder, {0.0f, 0.5f}, {50.0f, 0.0f}, {72.0f, 72.0f})
             .AddComponent<engine::Image>();
     sweetsIcon.color = {0.95f, 0.5f, 0.1f, 1.0f};
     sweetsIcon.raycastTarget = false;
@@ -210,9 +224,38 @@ Hud BuildHud(engine::FirstPersonInput* playerInput) {
     objectives.label = &objectiveText;
     objectives.moneyBagImage = &bagIcon;
     auto& hideObjective = objective.AddComponent<HideWhenGamePaused>();
-    hideObjective.images = {engine::Ref<engine::Image>(&bagIcon),
-                            engine::Ref<engine::Image>(&sweetsIcon)};
+    hideObjective.panel = &iconHolder;
     hideObjective.text = &objectiveText;
+
+    // the run warning, blinking while a monster chases
+    engine::Text& run = Label("RunWarning", root, {0.5f, 0.75f}, {0.0f, 0.0f}, {900.0f, 160.0f},
+                              110.0f, engine::TextAnchor::MiddleCenter);
+    run.text = engine::Tr("Run");
+    run.color = kRunWarningColour;
+    run.SetEnabled(false);
+    root.AddComponent<Blink>().run = &run;
+
+    // the pulse of a found item's icon, one per kind that can be found
+    GameObject& found = UiElement("FoundItems", root, {0.5f, 1.0f}, {0.0f, -180.0f},
+                                  {5.0f * kFoundIconSpacing, kFoundIconSize});
+    auto& handler = found.AddComponent<InteractableHandler>();
+    auto foundIcon = [&](const char* name, int slot, glm::vec4 colour) {
+        GameObject& icon =
+            UiElement(name, found, {0.0f, 0.5f}, {(slot + 0.5f) * kFoundIconSpacing, 0.0f},
+                      {kFoundIconSize, kFoundIconSize});
+        auto& image = icon.AddComponent<engine::Image>();
+        image.color = colour;
+        image.raycastTarget = false;
+        auto& pulse = icon.AddComponent<FoundItemHighlight>();
+        pulse.duration = InteractableHandler::kHighlightTime;
+        icon.SetActive(false);
+        return engine::Ref<FoundItemHighlight>(&pulse);
+    };
+    handler.sackAnimator = foundIcon("FoundSack", 0, {0.8f, 0.65f, 0.2f, 1.0f});
+    handler.eyeAnimator = foundIcon("FoundEye", 1, {0.85f, 0.82f, 0.7f, 1.0f});
+    handler.meatAnimator = foundIcon("FoundMeat", 2, {0.6f, 0.15f, 0.12f, 1.0f});
+    handler.sawAnimator = foundIcon("FoundSaw", 3, {0.6f, 0.62f, 0.65f, 1.0f});
+    handler.safeCodeAnimator = foundIcon("FoundSafeCode", 4, {0.92f, 0.9f, 0.8f, 1.0f});
 
     // the endless mode's count
     GameObject& counterObject =
@@ -330,8 +373,11 @@ void BuildRound(engine::Scene& scene) {
     BuildTemplates(animations);
     animations.bagAnimationTarget = hud.bagIcon;
     if (GameObject* eyes = GameObject::FindWithTag(PlayerManager::kCameraTag)) {
-        // Rides on the player's eyes, so a copy sits on screen exactly where the item was.
-        GameObject& cameraObject = GameObject::Create("CollectibleCamera", eyes);
+        // Follows the player's eyes, so a copy sits on screen exactly where the item was.
+        GameObject& cameraObject = GameObject::Create("CollectibleCamera");
+        cameraObject.transform().SetPosition(eyes->transform().position());
+        cameraObject.transform().SetRotation(eyes->transform().rotation());
+        cameraObject.AddComponent<CopyPlayerCameraTransform>().playerCameraT = eyes;
         auto& camera = cameraObject.AddComponent<engine::Camera>();
         auto* playerCamera = eyes->GetComponent<engine::Camera>();
         if (playerCamera) {
@@ -348,6 +394,22 @@ void BuildRound(engine::Scene& scene) {
     }
 
     GameObject::Create("ScreenFader").AddComponent<ScreenFader>();
+}
+
+void ConnectRoundToHud(const EyesHudIcons& icons) {
+    if (auto* animations = engine::FindObjectOfType<CollectibleAnimationHandler>()) {
+        animations->eyeAnimationTarget = icons.eye;
+        animations->meatAnimationTarget = icons.meat;
+    }
+    // Everything the player can tap glows as they come near (on the easy difficulties).
+    for (Interactable* tappable : engine::FindObjectsOfType<Interactable>(true)) {
+        std::vector<engine::MeshRenderer*> renderers;
+        tappable->gameObject().GetComponentsInChildren(renderers, true);
+        for (engine::MeshRenderer* renderer : renderers) {
+            if (!renderer->gameObject().GetComponent<InteractableHighlight>())
+                renderer->gameObject().AddComponent<InteractableHighlight>();
+        }
+    }
 }
 
 }  // namespace game

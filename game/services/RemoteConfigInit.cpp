@@ -45,11 +45,13 @@ void RemoteConfigInit::Start() {
     // The check may finish on the I/O thread: it only sets the flag and hands the defaults on.
     client.CheckDependencies([&client, self,
                               initialized = isInitialized_](engine::DependencyStatus status) {
-        if (status != engine::DependencyStatus::Available) {
-            spdlog::error("Could not resolve all remote configuration dependencies: {}",
-                          engine::ToString(status));
-            return;
-        }
+        // Offline the service still has the values cached from the last launch, and analytics
+        // still has its local log: go on, the fetch fails and the cache applies.
+        if (status != engine::DependencyStatus::Available)
+            spdlog::error(
+                "Could not resolve all remote configuration dependencies: {}; going on "
+                "with the cached values",
+                engine::ToString(status));
         initialized->store(true);
         client.SetDefaultsAsync(
             RemoteConfigDefaults::AsServiceDefaults(), [self](engine::RemoteTaskStatus registered) {

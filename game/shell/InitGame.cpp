@@ -16,6 +16,12 @@ void InitGame::Start() {
 }
 
 void InitGame::LoadGame() {
+    LoadPlayCounter();
+    engine::Runtime::Current().scenes().LoadScene(GameState::firstRun ? MyScenes::INTRO
+                                                                      : MyScenes::MENU_LOADER);
+}
+
+void InitGame::LoadPlayCounter() {
     if (engine::Preferences::HasKey(PreferenceKeys::kPlayCounter)) {
         GameState::playCounter = engine::Preferences::GetInt(PreferenceKeys::kPlayCounter, 0);
         GameState::firstRun = false;
@@ -26,8 +32,6 @@ void InitGame::LoadGame() {
     }
     spdlog::info("boot done: {} launch, {} rounds played", GameState::firstRun ? "first" : "later",
                  GameState::playCounter);
-    engine::Runtime::Current().scenes().LoadScene(GameState::firstRun ? MyScenes::INTRO
-                                                                      : MyScenes::MENU_LOADER);
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@ class InitGame : public CustomSingleton<InitGame> {
 public:
     // Leaves the boot chain; runs once the advertising start-up is done.
     void LoadGame();
+    // Reads "PLAY_COUNTER" (rounds since install) and whether this is the first launch; a round
+    // opened straight from the command line needs it as much as the boot does.
+    static void LoadPlayCounter();
 
 protected:
     void Start() override;

@@ -13,10 +13,8 @@ void Door::Start() {
     std::vector<engine::BoxCollider*> boxes;
     gameObject().GetComponentsInChildren<engine::BoxCollider>(boxes, true);
     colliders.assign(boxes.begin(), boxes.end());
-    if (isClassroomDoor) {
-        Messenger::addObserver(Messages::LESSON_STARTED, this, &Door::LessonStarted);
-        Messenger::addObserver(Messages::BREAK_STARTED, this, &Door::BreakStarted);
-    }
+    Messenger::addObserver(Messages::LESSON_STARTED, this, &Door::LessonStarted);
+    Messenger::addObserver(Messages::BREAK_STARTED, this, &Door::BreakStarted);
 }
 
 void Door::OnDestroy() {

@@ -13,8 +13,8 @@ namespace game {
 
 // A doorway that opens by itself for the player and closes behind them. It sits on the door
 // frame, whose trigger volume surrounds the doorway; monsters are noticed by a DoorTrigger in
-// the doorway instead and never open it. A classroom door also follows the school bell: shut
-// for lessons, open and inert for breaks.
+// the doorway instead and never open it. Every door follows the school bell: shut for lessons,
+// open and inert for breaks.
 class Door : public engine::Component {
 public:
     static constexpr float kOpenTime = 0.5f;   ///< the leaf swinging open [s]
@@ -29,7 +29,6 @@ public:
     int angle = 90;  ///< how far the leaf turns when opening [degrees]
     std::string doorCloseGroupVariationName = "door";  ///< sound group of the closing
     bool isLocked = false;                             ///< a locked door never opens
-    bool isClassroomDoor = false;                      ///< follows the school bell
 
     // state
     int rotation = 0;           ///< signed turn of the current opening, +angle or -angle [degrees]

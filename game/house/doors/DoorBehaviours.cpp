@@ -49,7 +49,6 @@ T& AttachDoor(GameObject& root, const LevelObject& source) {
     door.doorMesh = Part(root, "DoorMesh");
     door.angle = source.GetInt("angle", door.angle);
     door.isLocked = source.GetBool("locked", false);
-    door.isClassroomDoor = source.GetBool("classroom", false);
     if (GameObject* monsters = Part(root, "DoorTrigger"))
         monsters->AddComponent<DoorTrigger>();
     return door;

@@ -11,12 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/abilities/EyesBuilder.h"
 #include "game/abilities/EyeHighlightHandler.h"
+#include "game/abilities/EyesBuilder.h"
 #include "game/abilities/MapManager.h"
 #include "game/abilities/MoreEyesManager.h"
 #include "game/abilities/Vision.h"
-#include "game/abilities/WindowPause.h"
+#include "game/death/PauseManager.h"
 #include "game/results/CoinsManager.h"
 #include "tests/game/abilities/EyesScene.h"
 
@@ -94,7 +94,8 @@ TEST_P(EyeRequest, IsCheckedInOrder) {
     game::GameState::enemy = c.enemy;
     game::GameState::level = c.level;
     LoadEyes(c.eyes);
-    paused = c.paused;
+    if (c.paused)
+        game::PauseManager::Instance().PauseOn();
     game::MapManager::Instance().isOpen = c.mapOpen;
 
     PressEyeButton();
@@ -202,7 +203,7 @@ protected:
         EXPECT_FALSE(window->isOpen);
         EXPECT_FALSE(WindowShown());
         EXPECT_FALSE(paused);
-        EXPECT_FALSE(game::WindowPause::Instance().isOtherWindowOpen);
+        EXPECT_FALSE(game::PauseManager::Instance().isOtherWindowOpen);
     }
 
     eyes_test::FakeAds* ads = nullptr;
@@ -211,7 +212,7 @@ protected:
 TEST_F(MoreEyesWindow, OpensPausedWithThePriceAndMarksItselfForTheBackKey) {
     OpenWithCoins(20);
     EXPECT_TRUE(paused);
-    EXPECT_TRUE(game::WindowPause::Instance().isOtherWindowOpen);
+    EXPECT_TRUE(game::PauseManager::Instance().isOtherWindowOpen);
     EXPECT_EQ(window->moreEyesPriceWithCoinsLabel->text, "20");
     EXPECT_TRUE(CoinsButtonLive());
 }

@@ -23,6 +23,7 @@ AutoplayRound Round(int number, RoundOutcome outcome, float seconds, int bags,
     round.stats.deaths = 2;
     round.stats.revives = 1;
     round.endedIn = endedIn;
+    round.coinsPaid = outcome == RoundOutcome::Won ? 150 : 0;
     return round;
 }
 
@@ -37,12 +38,13 @@ game::AutoplayReport ThreeRounds() {
 TEST(AutoplayReportTest, OneLinePerRoundSaysHowItEnded) {
     const game::AutoplayReport report = ThreeRounds();
     EXPECT_EQ(report.Line(report.rounds()[0]),
-              "round 1/3: won in 03:12.4, bags 6/6, eyes used 1, deaths 2, revives 1");
+              "round 1/3: won in 03:12.4, bags 6/6, eyes used 1, deaths 2, revives 1, coins 150");
     EXPECT_EQ(report.Line(report.rounds()[1]),
               "round 2/3: lost in 01:15.0 (then \"Over\"), bags 2/6, eyes used 1, deaths 2, "
-              "revives 1");
+              "revives 1, coins 0");
     EXPECT_EQ(report.Line(report.rounds()[2]),
-              "round 3/3: timed out after 15:00.0, bags 4/6, eyes used 1, deaths 2, revives 1");
+              "round 3/3: timed out after 15:00.0, bags 4/6, eyes used 1, deaths 2, revives 1, "
+              "coins 0");
 }
 
 TEST(AutoplayReportTest, SummaryAndJsonCountTheOutcomes) {
@@ -60,6 +62,7 @@ TEST(AutoplayReportTest, SummaryAndJsonCountTheOutcomes) {
     EXPECT_DOUBLE_EQ(json["winRate"].get<double>(), 0.333);
     ASSERT_EQ(json["rounds"].size(), 3u);
     EXPECT_EQ(json["rounds"][0]["result"], "won");
+    EXPECT_EQ(json["rounds"][0]["coins"], 150);
     EXPECT_DOUBLE_EQ(json["rounds"][0]["seconds"].get<double>(), 192.4);
     EXPECT_EQ(json["rounds"][2]["result"], "timed out");
     EXPECT_EQ(json["rounds"][1]["endedIn"], "Over");

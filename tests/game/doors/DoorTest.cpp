@@ -181,7 +181,7 @@ TEST_F(DoorTest, AMonsterInTheDoorwayIsStoppedByNameAndTheDoorStaysShut) {
 }
 
 // The school bell: a break leaves a classroom door standing open even when the player walks
-// away; the next lesson shuts it, and then it answers the player again. Other doors ignore it.
+// away; the next lesson shuts it, and then it answers the player again.
 TEST_F(DoorTest, TheBellHoldsClassroomDoorsOpenForBreaksAndShutsThemForLessons) {
     LoadDoor("+ door classroom=true");
     EXPECT_EQ(door->gameObject().name().rfind("ClassroomDoor_", 0), 0u);
@@ -207,14 +207,20 @@ TEST_F(DoorTest, TheBellHoldsClassroomDoorsOpenForBreaksAndShutsThemForLessons) 
     EXPECT_TRUE(door->isOpen);
 }
 
-TEST_F(DoorTest, AnOrdinaryDoorIgnoresTheBell) {
+// The bell is not only the classrooms': every door of the school shuts for lessons and stands
+// open for breaks.
+TEST_F(DoorTest, AnOrdinaryDoorFollowsTheBellToo) {
     LoadDoor("+ door");
+    Place(Front(1.8f));
     game::Messenger::post(game::Messages::BREAK_STARTED);
     runtime.StepFixed();
-    EXPECT_FALSE(door->isOpen);
+    EXPECT_TRUE(door->isOpen);
+    EXPECT_FALSE(door->doorCollider->activeSelf());
     game::Messenger::post(game::Messages::LESSON_STARTED);
-    Place(Front(1.8f));
-    ASSERT_TRUE(WalkTo(Front(-1.8f), 4.0f));
+    runtime.StepFixed();
+    EXPECT_FALSE(door->isOpen);
+    EXPECT_TRUE(door->doorCollider->activeSelf());
+    ASSERT_TRUE(WalkTo(Front(-1.8f), 4.0f)) << "after the lesson bell it answers the player";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/character/FirstPersonCamera.h"
 #include "engine/character/FirstPersonController.h"
 #include "engine/render/Camera.h"
+#include "game/enemies/EnemyCameraSettings.h"
 #include "game/house/FloorManager.h"
 #include "game/round/ScreenFader.h"
 
@@ -126,15 +127,14 @@ struct KillCase {
     const char* shout;
 };
 
-class Kill : public EnemyScene, public ::testing::WithParamInterface<KillCase> {
-protected:
-    // The player as the game has it: a first-person controller with its camera.
-    void GivePlayerAController() {
-        engine::GameObject* root = engine::GameObject::FindWithTag("Player");
-        root->AddComponent<engine::FirstPersonController>();
-        engine::GameObject::FindWithTag("MainCamera")->AddComponent<engine::FirstPersonCamera>();
-    }
-};
+// The player as the game has it: a first-person controller with its camera.
+void GivePlayerAController() {
+    engine::GameObject* root = engine::GameObject::FindWithTag("Player");
+    root->AddComponent<engine::FirstPersonController>();
+    engine::GameObject::FindWithTag("MainCamera")->AddComponent<engine::FirstPersonCamera>();
+}
+
+class Kill : public EnemyScene, public ::testing::WithParamInterface<KillCase> {};
 
 TEST_P(Kill, TurnsTheViewToTheFaceFreezesThePlayerAndFadesOnTime) {
     const KillCase& c = GetParam();
@@ -231,6 +231,53 @@ TEST_F(EnemyScene, ReviveOnTheMansionPutsItOnTheFarthestNodeOfAnotherFloor) {
     StepSeconds(2.0f);
     EXPECT_GT(glm::distance(krasue->transform().position(), at), 0.3f);
 }
+
+// The revive offer comes before the Witch's 6 s kill has played out: the kill's end must not
+// put her back to rest once she hunts again.
+TEST_F(EnemyScene, ARevivedWitchHuntsOnAfterHerKillWouldHaveEnded) {
+    GameState::enemy = Enemy::Witch;
+    GameState::difficulty = Difficulty::Casual;
+    LoadHall([&] { GivePlayerAController(); });
+    Wake();
+    krasue->patrolSpeed = 0.0f;
+    krasue->agent->speed = 0.0f;
+    PlacePlayerHeartAt(1.2f);
+    ASSERT_TRUE(StepUntil([&] { return log->deaths == 1; }, 1.0f));
+    StepSeconds(5.0f);  // the offer is up, her kill still runs
+    Messenger::post(Messages::REVIVE);
+    EXPECT_EQ(StateOf(), State::Patrolling);
+    int inactiveFrames = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        runtime.StepFixed();
+        inactiveFrames += StateOf() == State::Inactive ? 1 : 0;
+    }
+    EXPECT_EQ(inactiveFrames, 0);
+}
+
+// Each round looks through one pair of eyes: the Witch's in her rounds, the Krasue's otherwise.
+class EyeCamera : public EnemyScene, public ::testing::WithParamInterface<Enemy> {};
+
+TEST_P(EyeCamera, TheEyeViewSwitchesOnOneEyeCamera) {
+    GameState::enemy = GetParam();
+    LoadHall();
+    Wake();
+    runtime.StepFrames(2);  // her model is out, its eyes ready
+    Messenger::post(Messages::GHOST_VISION, true);
+    std::vector<std::string> live;
+    for (game::EnemyCameraSettings* eye :
+         engine::FindObjectsOfType<game::EnemyCameraSettings>(true)) {
+        const engine::GameObject* root = &eye->gameObject();
+        while (root->parent())
+            root = root->parent();
+        if (root == &krasue->gameObject() && eye->cam && eye->cam->enabled())
+            live.push_back(eye->gameObject().name());
+    }
+    EXPECT_EQ(live, std::vector<std::string>{GetParam() == Enemy::Witch ? "chinaEnemyCamera"
+                                                                        : "EnemyCamera"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, EyeCamera, ::testing::Values(Enemy::Krasue, Enemy::Witch),
+                         [](const auto& info) { return std::string(game::ToString(info.param)); });
 
 TEST_F(EnemyScene, ReviveOnOneFloorTakesTheFarthestNodeNotTheOrigin) {
     GameState::difficulty = Difficulty::Casual;

@@ -24,8 +24,8 @@
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelObjectSettings.h"
-#include "game/levels/LevelSceneDefinition.h"
 #include "game/levels/LevelSceneBuilder.h"
+#include "game/levels/LevelSceneDefinition.h"
 
 namespace game {
 namespace {
@@ -133,15 +133,9 @@ TEST_F(MansionScene, EveryPlacedObjectKeepsItsTagLayerAndSettings) {
     EXPECT_EQ(Tagged("eyes"), kinds_["Eye"]);
     EXPECT_EQ(Tagged("node"), kinds_["Node"]);
     EXPECT_EQ(Tagged("StartingPosition"), kinds_["StartingPosition"]);
-    EXPECT_EQ(Tagged("portal"), kinds_["Portal"]);
-    EXPECT_EQ(Tagged("Meat"), kinds_["Meat"]);
-    EXPECT_EQ(Tagged("WitchTotem"), kinds_["WitchTotem"]);
     EXPECT_EQ(Tagged("SafeFragment"), kinds_["SafeFragment"]);
     EXPECT_EQ(Tagged("Saw"), kinds_["Saw"]);
-    EXPECT_EQ(Tagged("Potion"), kinds_["Potion"]);
     EXPECT_EQ(Tagged("ExitDoor"), kinds_["ExitDoor"]);
-    EXPECT_EQ(Tagged("Halloween"),
-              kinds_["HalloweenProp"] + kinds_["RunningPumpkin"] + kinds_["JackO"]);
 
     const int interactable = engine::Layers::NameToLayer("Interactable");
     for (GameObject* bag : GameObject::FindGameObjectsWithTag("MoneyBag")) {
@@ -150,17 +144,23 @@ TEST_F(MansionScene, EveryPlacedObjectKeepsItsTagLayerAndSettings) {
         ASSERT_NE(bag->FindChild("treats"), nullptr);
         EXPECT_FALSE(bag->FindChild("treats")->activeSelf());
     }
-    for (GameObject* potion : GameObject::FindGameObjectsWithTag("Potion")) {
-        auto* settings = potion->GetComponent<LevelObjectSettings>();
-        ASSERT_NE(settings, nullptr);
-        EXPECT_EQ(settings->kind, "Potion");
-        EXPECT_TRUE(settings->Get("id") == "0" || settings->Get("id") == "1");
-    }
-    for (GameObject* portal : GameObject::FindGameObjectsWithTag("portal"))
-        EXPECT_NE(portal->FindChild("entryPoint"), nullptr);
     GameObject* safe = GameObject::Find("Safe_1");
     ASSERT_NE(safe, nullptr);
     EXPECT_NE(safe->FindChild("BasementKey"), nullptr);
+}
+
+// The file places totems, portals, meat and potions, but nothing in the game makes them work
+// yet: the scene shows none of them rather than shapes that do nothing.
+TEST_F(MansionScene, ThingsWithoutTheirBehaviourAreLeftOut) {
+    const std::pair<const char*, const char*> waiting[] = {{"portal", "Portal"},
+                                                           {"Meat", "Meat"},
+                                                           {"WitchTotem", "WitchTotem"},
+                                                           {"Potion", "Potion"},
+                                                           {"Halloween", "HalloweenProp"}};
+    for (const auto& [tag, kind] : waiting) {
+        EXPECT_GT(kinds_[kind], 0) << kind << " is in the file";
+        EXPECT_EQ(Tagged(tag), 0) << kind << " is built";
+    }
 }
 
 TEST_F(MansionScene, StairsAreTaggedAndDrawn) {

@@ -265,21 +265,27 @@ TEST_F(RemoteConfigFlowTest, ServerThatNeverAnswersTimesOutAtThreeSecondsWithThe
     EXPECT_EQ(GameState::reviveLimit, 99);
 }
 
-TEST_F(RemoteConfigFlowTest, NetworkOffLogsTheStatusAndBootsOnInitialValues) {
+// Offline, the dependency check fails; the launch still applies what the last launch cached,
+// registers the defaults and keeps the analytics of the launch.
+TEST_F(RemoteConfigFlowTest, NetworkOffLogsTheStatusAndAppliesTheCachedValues) {
+    BootWith({{"UnlockPrices_Pixel", 450}});
+    game::GameState::ResetToFreshLaunch();
     LogCapture log;
     Launch("http://127.0.0.1:1/config.json");
     ASSERT_TRUE(StepUntil(*runtime, [&] {
         return log.Contains("Could not resolve all remote configuration dependencies");
     }));
     EXPECT_TRUE(log.Contains("unavailable (URL unreachable)"));
-    ASSERT_TRUE(StepUntil(*runtime, [this] { return ActiveScene() == "Menu"; }));
-    EXPECT_GE(engine::Time::time(), 3.0);
-    EXPECT_FALSE(RemoteConfigInit::IsInitialized());
-    EXPECT_FALSE(GameState::remoteConfigFetched);
-    EXPECT_EQ(GameState::attPreConsentVariant, 2);  // initial, not the registered default
+    ASSERT_TRUE(StepUntil(*runtime, [] { return GameState::remoteConfigFetched; }));
+    EXPECT_TRUE(RemoteConfigInit::IsInitialized());
+    EXPECT_EQ(GameState::pricePixel, 450) << "the cache of the last launch";
     EXPECT_EQ(GameState::priceWitch, 300);
-    // The time-out event met a service that was never ready: dropped, not queued.
-    EXPECT_TRUE(AnalyticsRecord::GameEventNames(dataDir).empty());
+    EXPECT_EQ(GameState::attPreConsentVariant, 1) << "the registered default";
+    ASSERT_TRUE(StepUntil(*runtime, [this] { return ActiveScene() == "Menu"; }));
+    game::CustomEvents::LogEvent("offline_check");
+    runtime->StepFrames(60);
+    EXPECT_THAT(AnalyticsRecord::GameEventNames(dataDir), ::testing::Contains("offline_check"))
+        << "the launch's events are kept while offline";
 }
 
 TEST_F(RemoteConfigFlowTest, AFailedFetchAppliesWhatTheLastLaunchActivated) {
