@@ -7,6 +7,8 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include "engine/core/BoundedFile.h"
+
 namespace engine {
 
 namespace {
@@ -30,12 +32,12 @@ std::uint16_t ReadU16(const std::string& bytes, std::size_t at) {
 }  // namespace
 
 AudioClipLoadResult AudioClipLoader::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return Fail(path.string(), "cannot be opened");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string bytes = buffer.str();
+    // The longest sound (a music loop) is some megabytes; a far larger file is not read.
+    constexpr std::size_t kMaxClipBytes = 64u << 20;  ///< [bytes]
+    const BoundedFile::Read read = BoundedFile::ReadAll(path, kMaxClipBytes);
+    if (!read.contents)
+        return Fail(path.string(), read.error);
+    const std::string& bytes = *read.contents;
     std::string extension = path.extension().string();
     for (char& c : extension)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClipLoader.h"
+#include "engine/core/BoundedFile.h"
 
 namespace engine {
 
@@ -58,11 +59,13 @@ std::vector<std::string> SoundLibrary::LoadDirectory(const std::filesystem::path
 }
 
 std::vector<std::string> SoundLibrary::ApplySettings(const std::filesystem::path& settingsFile) {
-    std::ifstream in(settingsFile);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
     const std::string file = settingsFile.string();
+    // Settings for a few dozen groups are some kilobytes; a far larger file is the wrong one.
+    constexpr std::size_t kMaxSettingsBytes = 1u << 20;  ///< [bytes]
+    const BoundedFile::Read read = BoundedFile::ReadAll(settingsFile, kMaxSettingsBytes);
+    if (!read.contents)
+        return {file + ": " + read.error};
+    const std::string& text = *read.contents;
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);

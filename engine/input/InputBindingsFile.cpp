@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/input/InputCodes.h"
 
 namespace engine {
@@ -219,18 +220,10 @@ const InputActionDefinition* InputBindings::FindAction(int id) const {
 }
 
 InputBindingsFile::Result InputBindingsFile::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return Refuse(path.string(), "cannot open the file");
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError && size > kMaxBindingsFileBytes)
-        return Refuse(path.string(), "the file is " + std::to_string(size) +
-                                         " bytes, more than the " +
-                                         std::to_string(kMaxBindingsFileBytes) + " it may have");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    const BoundedFile::Read read = BoundedFile::ReadAll(path, kMaxBindingsFileBytes);
+    if (!read.contents)
+        return Refuse(path.string(), read.error);
+    return Parse(*read.contents, path.string());
 }
 
 InputBindingsFile::Result InputBindingsFile::Parse(std::string_view text,

@@ -6,11 +6,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <spdlog/spdlog.h>
+
+#include "engine/core/BoundedFile.h"
 
 namespace engine {
 
@@ -96,13 +96,12 @@ AtomicFile::Created AtomicFile::CreateIfAbsent(const std::filesystem::path& path
     return Created::Failed;
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path,
+                                            std::size_t maxBytes) {
+    BoundedFile::Read read = BoundedFile::ReadAll(path, maxBytes);
+    if (!read.contents && !read.missing)
+        spdlog::error("{}: {}", path.string(), read.error);
+    return std::move(read.contents);
 }
 
 void AtomicFile::KeepAside(const std::filesystem::path& path) {

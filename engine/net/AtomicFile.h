@@ -19,7 +19,11 @@ public:
     // processes creating it at once, one writes it and the other finds it there.
     static Created CreateIfAbsent(const std::filesystem::path& path, std::string_view contents,
                                   std::string* error = nullptr);
-    static std::optional<std::string> Read(const std::filesystem::path& path);
+    // The whole file, or nothing when it is missing, unreadable, not a regular file or larger
+    // than `maxBytes`.
+    static constexpr std::size_t kDefaultMaxBytes = 4u << 20;  ///< [bytes]
+    static std::optional<std::string> Read(const std::filesystem::path& path,
+                                           std::size_t maxBytes = kDefaultMaxBytes);
     // Moves a damaged file out of the way (to "<name>.damaged") so it is kept, not overwritten.
     static void KeepAside(const std::filesystem::path& path);
 };

@@ -5,9 +5,14 @@
 #include <curl/curl.h>
 #include <spdlog/spdlog.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
+#include <optional>
+#include <strings.h>
 #include <mutex>
 
 #include "engine/core/Application.h"
@@ -21,13 +26,28 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// libcurl reads 0 as "no limit": a time-out that is not 0 stays at least 1 ms, and one past a
+// day (or not finite) is a day, so no value reaches the conversion out of range.
+constexpr double kLongestTimeoutSeconds = 24.0 * 3600.0;  ///< [s]
+
 long Milliseconds(float seconds) {
-    return seconds > 0.0f ? static_cast<long>(seconds * 1000.0f) : 0L;
+    if (!(seconds > 0.0f))
+        return 0L;
+    const double clamped = std::min(static_cast<double>(seconds), kLongestTimeoutSeconds);
+    return std::max(1L, static_cast<long>(clamped * 1000.0));
 }
+
+using Clock = std::chrono::steady_clock;
 
 // Everything one easy handle writes into while it runs; must outlive the handle's transfer.
 struct TransferBuffers {
     std::string body;
+    std::size_t maxBodyBytes = 0;
+    bool tooLarge = false;
+    // libcurl checks its own time-out between reads, but not inside a file:// read: this one
+    // is checked from the progress callback, which file:// reads call too.
+    std::optional<Clock::time_point> deadline;
+    bool timedOut = false;
     std::map<std::string, std::string> headers;
     curl_slist* headerList = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -39,8 +59,46 @@ struct TransferBuffers {
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<TransferBuffers*>(user)->body.append(data, size * count);
+    auto& buffers = *static_cast<TransferBuffers*>(user);
+    if (size * count > buffers.maxBodyBytes - buffers.body.size()) {
+        buffers.tooLarge = true;
+        buffers.body.clear();
+        return 0;  // ends the transfer
+    }
+    buffers.body.append(data, size * count);
     return size * count;
+}
+
+// True when the transfer must end now for its own time-out.
+bool PastDeadline(TransferBuffers& buffers) {
+    if (buffers.deadline && Clock::now() >= *buffers.deadline)
+        buffers.timedOut = true;
+    return buffers.timedOut;
+}
+
+// A file:// URL names something the game may read only if it is a regular file: a device
+// (/dev/zero), a pipe or a directory would be read without end or block the I/O thread.
+std::string FileUrlProblem(const std::string& url) {
+    if (url.size() < 7 || strncasecmp(url.c_str(), "file://", 7) != 0)
+        return {};
+    std::string rest = url.substr(7);
+    if (rest.rfind("localhost/", 0) == 0)
+        rest.erase(0, 9);
+    int length = 0;
+    char* decoded = curl_easy_unescape(nullptr, rest.c_str(), static_cast<int>(rest.size()),
+                                       &length);
+    if (!decoded)
+        return "cannot read the file name";
+    const std::string path(decoded, static_cast<std::size_t>(length));
+    curl_free(decoded);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return {};  // libcurl reports a missing or unreadable file in its own words
+    if (S_ISDIR(status.st_mode))
+        return path + " is a directory";
+    if (!S_ISREG(status.st_mode))
+        return path + " is not a regular file (a device or a pipe)";
+    return {};
 }
 
 size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
@@ -71,6 +129,11 @@ void Configure(CURL* easy, const HttpRequest& request, TransferBuffers& buffers)
     curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.c_str());
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
+    if (const long limit = Milliseconds(request.timeoutSeconds); limit > 0)
+        buffers.deadline = Clock::now() + std::chrono::milliseconds(limit);
+    buffers.maxBodyBytes = request.maxBodyBytes;
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(request.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &buffers);
@@ -116,6 +179,18 @@ HttpResponse Finish(CURL* easy, CURLcode code, HttpMethod method, TransferBuffer
     const bool isFile = scheme && strcasecmp(scheme, "file") == 0;
 
     std::string detail = buffers.errorText[0] ? buffers.errorText : curl_easy_strerror(code);
+    if (buffers.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        response.body.clear();
+        response.result = HttpResult::TooLarge;
+        response.error = "the answer is larger than the " + std::to_string(buffers.maxBodyBytes) +
+                         " bytes it may have";
+        return response;
+    }
+    if (buffers.timedOut && code != CURLE_OK) {
+        response.result = HttpResult::Timeout;
+        response.error = "no answer within the time-out";
+        return response;
+    }
     switch (code) {
         case CURLE_OK:
             if (isFile || method == HttpMethod::Probe || (status >= 200 && status < 300)) {
@@ -170,7 +245,7 @@ namespace {
 int OnTransferProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t,
                        curl_off_t) {
     auto* transfer = static_cast<HttpClient::Transfer*>(user);
-    if (transfer->cancelled.load())
+    if (transfer->cancelled.load() || PastDeadline(transfer->buffers))
         return 1;
     auto& progress = transfer->progress;
     if (!progress)
@@ -277,6 +352,13 @@ void HttpClient::IoLoop() {
             starting.swap(pending_);
         }
         for (auto& transfer : starting) {
+            if (std::string problem = FileUrlProblem(transfer->request.url); !problem.empty()) {
+                HttpResponse response;
+                response.result = HttpResult::InvalidRequest;
+                response.error = std::move(problem);
+                Complete(*transfer, std::move(response));
+                continue;
+            }
             transfer->easy = curl_easy_init();
             Configure(transfer->easy, transfer->request, transfer->buffers);
             curl_easy_setopt(transfer->easy, CURLOPT_PRIVATE, transfer.get());
@@ -372,21 +454,32 @@ void HttpClient::Complete(Transfer& transfer, HttpResponse response) {
 
 HttpResponse HttpClient::SendBlocking(const HttpRequest& request) {
     InitCurlOnce();
+    if (std::string problem = FileUrlProblem(request.url); !problem.empty()) {
+        HttpResponse response;
+        response.result = HttpResult::InvalidRequest;
+        response.error = std::move(problem);
+        return response;
+    }
     CURL* easy = curl_easy_init();
     TransferBuffers buffers;
     Configure(easy, request, buffers);
-    if (request.onProgress) {
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(
-            easy, CURLOPT_XFERINFOFUNCTION,
-            +[](void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
-                (*static_cast<const HttpRequest*>(user))
-                    .onProgress(static_cast<std::uint64_t>(received),
-                                static_cast<std::uint64_t>(total));
-                return 0;
-            });
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
-    }
+    struct Watch {
+        const HttpRequest& request;
+        TransferBuffers& buffers;
+    } watch{request, buffers};
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(
+        easy, CURLOPT_XFERINFOFUNCTION,
+        +[](void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+            auto& watched = *static_cast<Watch*>(user);
+            if (PastDeadline(watched.buffers))
+                return 1;
+            if (watched.request.onProgress)
+                watched.request.onProgress(static_cast<std::uint64_t>(received),
+                                           static_cast<std::uint64_t>(total));
+            return 0;
+        });
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &watch);
     const CURLcode code = curl_easy_perform(easy);
     HttpResponse response = Finish(easy, code, request.method, buffers);
     curl_easy_cleanup(easy);

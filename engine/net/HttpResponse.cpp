@@ -16,6 +16,8 @@ const char* ToString(HttpResult result) {
             return "transport error";
         case HttpResult::InvalidRequest:
             return "invalid request";
+        case HttpResult::TooLarge:
+            return "answer too large";
     }
     return "unknown";
 }

@@ -11,7 +11,8 @@ enum class HttpResult {
     Timeout,         // no complete answer within the request's time-out
     Cancelled,       // HttpClient::Cancel, or the client shut down
     TransportError,  // no answer at all: refused, unresolvable, unreadable file, TLS failure
-    InvalidRequest,  // an unsupported scheme or a malformed URL
+    InvalidRequest,  // an unsupported scheme, a malformed URL, a file:// that is no regular file
+    TooLarge,        // the answer passed the request's size limit; nothing of it is kept
 };
 
 const char* ToString(HttpResult result);

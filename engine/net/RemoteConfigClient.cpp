@@ -84,6 +84,7 @@ void RemoteConfigClient::SetDefaultsAsync(Defaults defaults,
 void RemoteConfigClient::FetchAndActivateAsync(std::function<void(RemoteTaskStatus, bool)> done) {
     HttpRequest request;
     request.url = options_.url;
+    request.maxBodyBytes = RemoteDocument::kMaxBytes;
     request.timeoutSeconds = options_.fetchTimeoutSeconds;
     request.connectTimeoutSeconds = options_.fetchTimeoutSeconds;
     http_.Send(std::move(request),
@@ -122,7 +123,7 @@ RemoteConfigValue RemoteConfigClient::GetValue(std::string_view key) const {
 void RemoteConfigClient::LoadCache() {
     if (options_.cacheFile.empty())
         return;
-    auto text = AtomicFile::Read(options_.cacheFile);
+    auto text = AtomicFile::Read(options_.cacheFile, RemoteDocument::kMaxBytes);
     if (!text)
         return;
     std::string error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@ namespace engine {
 class RemoteDocument {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
+    // A configuration is some kilobytes; a download or a cache past this is refused.
+    static constexpr std::size_t kMaxBytes = 1u << 20;  ///< [bytes]
     // On failure returns nullopt and says what is wrong in `error`.
     static std::optional<Values> Parse(std::string_view text, std::string& error);
     static std::string Serialize(const Values& values);

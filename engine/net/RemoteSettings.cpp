@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/net/RemoteDocument.h"
+
 namespace engine {
 
 RemoteSettings::RemoteSettings(HttpClient& http, std::string url, float timeoutSeconds)
@@ -27,6 +29,7 @@ void RemoteSettings::Refresh() {
     refreshing_ = true;
     HttpRequest request;
     request.url = url_;
+    request.maxBodyBytes = RemoteDocument::kMaxBytes;
     request.timeoutSeconds = timeoutSeconds_;
     request.connectTimeoutSeconds = timeoutSeconds_;
     http_.Send(std::move(request), [this, alive = alive_](const HttpResponse& response) {

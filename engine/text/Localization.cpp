@@ -56,9 +56,12 @@ std::string Localization::languageName() const {
     return language_;
 }
 
-void Localization::ReportBadFormat(std::string_view term, const char* why) const {
-    spdlog::error("text of term \"{}\" in language \"{}\" has broken fields: {}", term, language_,
-                  why);
+std::string Localization::Format(std::string_view term, const NamedFields::Values& values) const {
+    NamedFields::Filled filled = NamedFields::Fill(Get(term), values);
+    if (!filled.problem.empty())
+        spdlog::error("text of term \"{}\" in language \"{}\" has broken fields: {}", term,
+                      language_, filled.problem);
+    return std::move(filled.text);
 }
 
 }  // namespace engine

@@ -7,8 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-
+#include "engine/text/NamedFields.h"
 #include "engine/text/TermTable.h"
 
 namespace engine {
@@ -33,18 +32,9 @@ public:
     std::string Get(std::string_view term) const;
     bool Has(std::string_view term) const { return table_.Has(term); }
 
-    // A text with fmt fields, e.g. "Only {coins} coins to go" with fmt::arg("coins", 40). A
-    // translation whose fields are broken shows unformatted instead of failing.
-    template <typename... Args>
-    std::string Format(std::string_view term, Args&&... args) const {
-        std::string pattern = Get(term);
-        try {
-            return fmt::format(fmt::runtime(pattern), std::forward<Args>(args)...);
-        } catch (const fmt::format_error& error) {
-            ReportBadFormat(term, error.what());
-            return pattern;
-        }
-    }
+    // A text with the game's named fields, e.g. "Only {coins} coins to go" with
+    // {{"coins", "40"}}. A translation whose fields are broken shows as written instead.
+    std::string Format(std::string_view term, const NamedFields::Values& values) const;
 
     const std::string& language() const { return language_; }  ///< code, e.g. "en"
     // The language's own name from its "LanguageName" term ("English"), else the code.
@@ -55,7 +45,6 @@ public:
 
 private:
     void Adopt(TermTable table, std::string language);
-    void ReportBadFormat(std::string_view term, const char* why) const;
 
     TermTable table_;
     std::string language_;

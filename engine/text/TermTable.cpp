@@ -1,11 +1,10 @@
 #include "engine/text/TermTable.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/text/CsvReader.h"
 
 namespace engine {
@@ -61,20 +60,13 @@ TermTable TermTable::Parse(std::string_view csvText, std::string fileName) {
 }
 
 TermTable TermTable::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const BoundedFile::Read read = BoundedFile::ReadAll(path, kMaxFileBytes);
+    if (!read.contents) {
         TermTable table;
-        table.errors_.push_back({path.string(), 0, "cannot open the language file"});
+        table.errors_.push_back({path.string(), 0, read.error});
         return table;
     }
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) {
-        TermTable table;
-        table.errors_.push_back({path.string(), 0, "cannot read the language file"});
-        return table;
-    }
-    return Parse(contents.str(), path.string());
+    return Parse(*read.contents, path.string());
 }
 
 const std::string* TermTable::Find(std::string_view term) const {

@@ -21,8 +21,13 @@ struct TermFileError {
 // and reported; the good ones still load.
 class TermTable {
 public:
+    // A language is some tens of kilobytes of text; a far larger file is the wrong one and is
+    // refused unread, like a level file.
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;  ///< [bytes]
+
     static TermTable Parse(std::string_view csvText, std::string fileName);
-    // A file that cannot be opened gives an empty table with one error on line 0.
+    // A file that cannot be opened, or is too large, gives an empty table with one error on
+    // line 0.
     static TermTable LoadFile(const std::filesystem::path& path);
 
     const std::string* Find(std::string_view term) const;

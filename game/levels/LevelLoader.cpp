@@ -8,6 +8,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshData.h"
@@ -105,25 +106,13 @@ LevelLoadResult LoadLevelText(std::string_view text, const std::string& file,
 
 LevelLoadResult LoadLevelFile(const std::filesystem::path& path,
                               const engine::NavMeshCache* navMeshCache) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const engine::BoundedFile::Read read = engine::BoundedFile::ReadAll(path, kMaxLevelFileBytes);
+    if (!read.contents) {
         LevelLoadResult result;
-        result.errors.push_back({path.string(), 0, 0, "cannot open the level file"});
+        result.errors.push_back({path.string(), 0, 0, read.error});
         return result;
     }
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError && size > kMaxLevelFileBytes) {
-        LevelLoadResult result;
-        result.errors.push_back({path.string(), 0, 0,
-                                 "the level file is " + std::to_string(size) +
-                                     " bytes, more than the " + std::to_string(kMaxLevelFileBytes) +
-                                     " a level may have"});
-        return result;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadLevelText(text.str(), path.string(), navMeshCache);
+    return LoadLevelText(*read.contents, path.string(), navMeshCache);
 }
 
 LevelErrors CheckLevelFile(const std::filesystem::path& path) {

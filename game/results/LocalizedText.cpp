@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include <fmt/args.h>
-#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Localization.h"
+#include "engine/text/NamedFields.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -43,15 +42,10 @@ void LocalizedText::Refresh() {
         label->text = pattern;
         return;
     }
-    fmt::dynamic_format_arg_store<fmt::format_context> arguments;
-    for (const auto& [name, value] : parameters_)
-        arguments.push_back(fmt::arg(name.c_str(), value));
-    try {
-        label->text = fmt::vformat(pattern, arguments);
-    } catch (const fmt::format_error& error) {
-        spdlog::warn("text \"{}\": cannot fill its fields: {}", term, error.what());
-        label->text = pattern;
-    }
+    engine::NamedFields::Filled filled = engine::NamedFields::Fill(pattern, parameters_);
+    if (!filled.problem.empty())
+        spdlog::warn("text \"{}\": cannot fill its fields: {}", term, filled.problem);
+    label->text = std::move(filled.text);
 }
 
 }  // namespace game

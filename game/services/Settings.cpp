@@ -1,11 +1,14 @@
 #include "game/services/Settings.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string_view>
 
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/BoundedFile.h"
 
 namespace game {
 
@@ -37,13 +40,21 @@ public:
             return Wrong(key, std::string("must start with ") + schemesText);
         target = url;
     }
-    void PositiveSeconds(const char* key, float& target) {
+    // A number of seconds within [lowest, highest]; one outside is brought to the nearer end,
+    // so a typo can neither turn a time-out off nor make the boot wait for ever.
+    void Seconds(const char* key, float& target, double lowest, double highest) {
         const nlohmann::json* value = Find(key);
         if (!value)
             return;
-        if (!value->is_number() || value->get<double>() <= 0.0)
+        if (!value->is_number() || !std::isfinite(value->get<double>()) ||
+            value->get<double>() <= 0.0)
             return Wrong(key, "must be a number of seconds above 0");
-        target = value->get<float>();
+        const double seconds = value->get<double>();
+        const double clamped = std::clamp(seconds, lowest, highest);
+        if (clamped != seconds)
+            spdlog::warn("{}: \"{}\" of {} s is outside {}..{} s; using {} s", file_, key,
+                         seconds, lowest, highest, clamped);
+        target = static_cast<float>(clamped);
     }
     void PositiveCount(const char* key, std::size_t& target) {
         const nlohmann::json* value = Find(key);
@@ -76,7 +87,12 @@ private:
 };
 
 // The settings are a few lines; a far larger file is the wrong one and is not read.
-constexpr std::uintmax_t kMaxSettingsFileBytes = 1u << 20;  ///< [bytes]
+constexpr std::size_t kMaxSettingsFileBytes = 1u << 20;  ///< [bytes]
+// A fetch shorter than this cannot even connect; the boot waits as long as the fetch at most.
+constexpr double kShortestFetchTimeoutSeconds = 0.1;  ///< [s]
+constexpr double kLongestFetchTimeoutSeconds = 60.0;  ///< [s]
+constexpr double kShortestUploadIntervalSeconds = 1.0;     ///< [s]
+constexpr double kLongestUploadIntervalSeconds = 3600.0;  ///< [s]
 
 }  // namespace
 
@@ -92,21 +108,16 @@ Settings Settings::Load(const std::filesystem::path& dataDirectory,
                         const std::filesystem::path& contentDirectory) {
     Settings settings = Defaults(contentDirectory);
     const auto path = dataDirectory / kFileName;
-    std::ifstream in(path);
-    if (!in)
+    const engine::BoundedFile::Read read = engine::BoundedFile::ReadAll(path, kMaxSettingsFileBytes);
+    if (read.missing)
         return settings;
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError && size > kMaxSettingsFileBytes) {
-        spdlog::error(
-            "{}: the file is {} bytes, more than the {} it may have; using the built-in "
-            "settings",
-            path.string(), size, kMaxSettingsFileBytes);
+    if (!read.contents) {
+        spdlog::error("{}: {}; using the built-in settings", path.string(), read.error);
         return settings;
     }
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(in);
+        document = nlohmann::json::parse(*read.contents);
     } catch (const nlohmann::json::exception& error) {
         spdlog::error("{}: {}; using the built-in settings", path.string(), error.what());
         return settings;
@@ -116,18 +127,19 @@ Settings Settings::Load(const std::filesystem::path& dataDirectory,
                       path.string(), document.type_name());
         return settings;
     }
-    SettingsReader read(document, path.string());
-    read.Url("remoteConfigUrl", settings.remoteConfigUrl, {"file://", "http://", "https://"},
+    SettingsReader reader(document, path.string());
+    reader.Url("remoteConfigUrl", settings.remoteConfigUrl, {"file://", "http://", "https://"},
              "file://, http:// or https://");
-    read.Url("remoteSettingsUrl", settings.remoteSettingsUrl, {"file://", "http://", "https://"},
+    reader.Url("remoteSettingsUrl", settings.remoteSettingsUrl, {"file://", "http://", "https://"},
              "file://, http:// or https://");
-    read.PositiveSeconds("remoteConfigFetchTimeoutSeconds",
-                         settings.remoteConfigFetchTimeoutSeconds);
-    read.Url("analyticsCollectorUrl", settings.analyticsCollectorUrl, {"http://", "https://"},
+    reader.Seconds("remoteConfigFetchTimeoutSeconds", settings.remoteConfigFetchTimeoutSeconds,
+                 kShortestFetchTimeoutSeconds, kLongestFetchTimeoutSeconds);
+    reader.Url("analyticsCollectorUrl", settings.analyticsCollectorUrl, {"http://", "https://"},
              "http:// or https://");
-    read.PositiveCount("analyticsBatchSize", settings.analyticsBatchSize);
-    read.PositiveSeconds("analyticsUploadIntervalSeconds", settings.analyticsUploadIntervalSeconds);
-    read.WarnUnknownKeys();
+    reader.PositiveCount("analyticsBatchSize", settings.analyticsBatchSize);
+    reader.Seconds("analyticsUploadIntervalSeconds", settings.analyticsUploadIntervalSeconds,
+                 kShortestUploadIntervalSeconds, kLongestUploadIntervalSeconds);
+    reader.WarnUnknownKeys();
     return settings;
 }
 

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/SoundLibrary.h"
 #include "engine/input/InputBindingsFile.h"
+#include "engine/text/TermTable.h"
 #include "game/levels/LevelLoader.h"
 #include "game/services/Settings.h"
 #include "tests/engine/storage/StorageTestSupport.h"
+#include "tests/safety/FileSystemFaults.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ using storage_test::TemporaryDirectory;
 const std::filesystem::path kCorpus = NOKTHAR_FUZZ_CORPUS_DIR;
 constexpr std::uintmax_t kEnormousBytes = 3ull << 30;  ///< sparse, so it costs no disk [bytes]
 
-enum class Damage { Empty, Truncated, Binary, Enormous };
+enum class Damage { Empty, Truncated, Binary, Enormous, Directory, Unreadable };
 
 // Writes the damaged copy of a good file in place of the file the game reads.
 void WriteDamaged(const std::filesystem::path& target, const std::filesystem::path& good,
@@ -42,6 +45,13 @@ void WriteDamaged(const std::filesystem::path& target, const std::filesystem::pa
             storage_test::WriteFile(target, "{");
             std::filesystem::resize_file(target, kEnormousBytes);
             break;
+        case Damage::Directory:
+            std::filesystem::create_directory(target);
+            break;
+        case Damage::Unreadable:
+            storage_test::WriteFile(target, storage_test::ReadFile(good));
+            std::filesystem::permissions(target, std::filesystem::perms::none);
+            break;
     }
 }
 
@@ -61,6 +71,24 @@ std::string Refusal(const std::string& reader, const std::filesystem::path& dire
         if (result.ok() || result.errors.empty())
             return {};
         return result.errors.front().ToString();
+    }
+    if (reader == "texts") {
+        const auto file = directory / "en.csv";
+        WriteDamaged(file, kCorpus / "localization_csv" / "en.csv", damage);
+        const engine::TermTable table = engine::TermTable::LoadFile(file);
+        if (table.size() != 0 || table.errors().empty())
+            return {};
+        return table.errors().front().ToString();
+    }
+    if (reader == "sound groups") {
+        const auto file = directory / "groups.json";
+        WriteDamaged(file, kCorpus / "sound_groups" / "groups.json", damage);
+        engine::SoundLibrary library;
+        for (const std::string& problem : library.LoadDirectory(directory)) {
+            if (problem.rfind(file.string(), 0) == 0)
+                return problem;
+        }
+        return {};
     }
     if (reader == "bindings") {
         const auto file = directory / "bindings.json";
@@ -88,27 +116,44 @@ TEST(BadFileTest, DamagedFilesAreRefusedWithTheFileAndWhatIsWrong) {
         {"level", Damage::Empty, ": the level has no 'level' name"},
         {"level", Damage::Truncated, ":21: the file ends inside a section: 'end' is missing"},
         {"level", Damage::Binary, ":1:5: the level file is not text (byte 0x00)"},
-        {"level", Damage::Enormous,
-         ": the level file is 3221225472 bytes, more than the 4194304 a level may have"},
+        {"level", Damage::Enormous, ": the file is 3221225472 bytes, more than the 4194304"},
+        {"level", Damage::Directory, ": the file is a directory"},
+        {"level", Damage::Unreadable, ": cannot open the file: Permission denied"},
+        {"texts", Damage::Enormous, ": the file is 3221225472 bytes, more than the 4194304"},
+        {"texts", Damage::Directory, ": the file is a directory"},
+        {"texts", Damage::Unreadable, ": cannot open the file: Permission denied"},
+        {"sound groups", Damage::Empty, ": not valid JSON"},
+        {"sound groups", Damage::Enormous, ": the file is 3221225472 bytes, more than the 1048576"},
+        {"sound groups", Damage::Directory, ": the file is a directory"},
+        {"sound groups", Damage::Unreadable, ": cannot open the file: Permission denied"},
         {"bindings", Damage::Empty,
          ": [json.exception.parse_error.101] parse error at line 1, column 1: syntax error while "
          "parsing value - unexpected end of input"},
         {"bindings", Damage::Truncated, "syntax error while parsing"},
         {"bindings", Damage::Binary, "parse error at line 1, column 1: syntax error"},
         {"bindings", Damage::Enormous, ": the file is 3221225472 bytes, more than the 1048576"},
+        {"bindings", Damage::Directory, ": the file is a directory"},
+        {"bindings", Damage::Unreadable, ": cannot open the file: Permission denied"},
         {"settings", Damage::Empty,
          ": [json.exception.parse_error.101] parse error at line 1, column 1: syntax error while "
          "parsing value - unexpected end of input"},
         {"settings", Damage::Truncated, "syntax error while parsing"},
         {"settings", Damage::Binary, "parse error at line 1, column 1: syntax error"},
         {"settings", Damage::Enormous, ": the file is 3221225472 bytes, more than the 1048576"},
+        {"settings", Damage::Directory, ": the file is a directory"},
+        {"settings", Damage::Unreadable, ": cannot open the file: Permission denied"},
     };
-    const char* damageNames[] = {"empty", "truncated", "binary", "enormous"};
+    const char* damageNames[] = {"empty", "truncated", "binary", "enormous", "a directory",
+                                 "unreadable"};
     for (const BadFile& bad : cases) {
         SCOPED_TRACE(std::string(bad.reader) + " file, " +
                      damageNames[static_cast<int>(bad.damage)]);
         TemporaryDirectory directory;
-        const std::string refusal = Refusal(bad.reader, directory.path(), bad.damage);
+        std::string refusal;
+        {
+            safety::WithoutFileAccessOverride asAPlayer;
+            refusal = Refusal(bad.reader, directory.path(), bad.damage);
+        }
         ASSERT_FALSE(refusal.empty()) << "the file was taken or the defaults were not used";
         EXPECT_EQ(refusal.rfind(directory.path().string(), 0), 0u) << refusal;
         EXPECT_NE(refusal.find(bad.message), std::string::npos) << refusal;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/storage/PreferencesSession.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/safety/ChildProcess.h"
@@ -38,7 +39,7 @@ std::vector<std::string> Lines(const fs::path& file) {
 struct DirectoryOutcome {
     std::vector<int> exitCodes;
     std::set<std::string> installIds;  // in the events recorded there
-    int startsLogged = 0;              // "starting" lines over every log file
+    std::vector<int> startsPerLog;     // "starting" lines in each log file
     std::vector<std::string> problems;
 };
 
@@ -66,9 +67,10 @@ DirectoryOutcome LaunchTogether(const fs::path& data) {
             outcome.problems.push_back("temporary left behind: " + name);
         if (entry.path().extension() != ".log")
             continue;
+        outcome.startsPerLog.push_back(0);
         for (const std::string& line : Lines(entry.path())) {
             if (line.find("starting; data in") != std::string::npos)
-                ++outcome.startsLogged;
+                ++outcome.startsPerLog.back();
             if (line.find("[error]") != std::string::npos)
                 outcome.problems.push_back(name + ": " + line);
         }
@@ -88,7 +90,9 @@ TEST(ConcurrentLaunchTest, ThreeFirstLaunchesAtOnceAllRunOnOneInstall) {
         const std::string installId = ReadFile(data / "install_id");
         ASSERT_EQ(outcome.installIds.size(), 1u) << testing::PrintToString(outcome.installIds);
         EXPECT_EQ(*outcome.installIds.begin() + "\n", installId);
-        EXPECT_EQ(outcome.startsLogged, kProcessesAtOnce) << "a log was cut by another process";
+        // A launch that starts after another has ended may take its log over; each log is of
+        // one run, whole.
+        EXPECT_EQ(outcome.startsPerLog, std::vector<int>(outcome.startsPerLog.size(), 1));
 
         LogCapture log;
         auto session = engine::PreferencesSession::OpenFile(data);
@@ -97,6 +101,31 @@ TEST(ConcurrentLaunchTest, ThreeFirstLaunchesAtOnceAllRunOnOneInstall) {
         EXPECT_TRUE(log.Text().find("new preferences database") == std::string::npos)
             << "the launches left no database behind";
     }
+}
+
+// The log of a game still running is its own: a second game on the same directory logs beside
+// it instead of emptying it.
+TEST(ConcurrentLaunchTest, ASecondGameLogsBesideTheFirstOneInsteadOfCuttingIt) {
+    TemporaryDirectory directory;
+    const auto previous = spdlog::default_logger();
+    engine::InitLogging(directory.path(), false);
+    spdlog::warn("the first game is running");
+
+    safety::ChildProcess second({NOKTHAR_GAME, "--headless", "--frames", "5", "--data-dir",
+                                 directory.path().string()});
+    second.ReadAll();
+    const int status = second.Wait();
+    spdlog::warn("the first game is still running");
+    engine::ShutdownLogging();
+    spdlog::set_default_logger(previous);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string first = ReadFile(directory.path() / "nokthar.log");
+    EXPECT_NE(first.find("the first game is running"), std::string::npos) << first;
+    EXPECT_NE(first.find("the first game is still running"), std::string::npos) << first;
+    EXPECT_EQ(first.find("starting; data in"), std::string::npos) << first;
+    const std::string beside = ReadFile(directory.path() / "nokthar-2.log");
+    EXPECT_NE(beside.find("starting; data in"), std::string::npos) << beside;
 }
 
 }  // namespace

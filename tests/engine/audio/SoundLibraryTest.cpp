@@ -84,5 +84,5 @@ TEST(AudioClipLoader, RefusesDamagedFilesWithAReason) {
     EXPECT_THAT(AudioClipLoader::DecodeOgg("OggS garbage", "bad.ogg").error,
                 HasSubstr("bad.ogg: not a readable Ogg Vorbis stream"));
     EXPECT_THAT(AudioClipLoader::LoadFile("/nonexistent/x.ogg").error,
-                HasSubstr("cannot be opened"));
+                HasSubstr("cannot open the file: No such file or directory"));
 }

@@ -118,7 +118,7 @@ TEST_F(LocalizationTest, UnreadableLanguageFailsAndKeepsTheCurrentTexts) {
     EXPECT_FALSE(localization.Load(folder, "zz"));
     EXPECT_EQ(localization.language(), "xx");
     EXPECT_EQ(localization.Get("Good"), "Fine");
-    EXPECT_THAT(log.text(), HasSubstr("zz.csv: cannot open"));
+    EXPECT_THAT(log.text(), HasSubstr("zz.csv: cannot open the file"));
 }
 
 TEST_F(LocalizationTest, FormatFillsFieldsAndSurvivesABrokenTranslation) {
@@ -126,10 +126,10 @@ TEST_F(LocalizationTest, FormatFillsFieldsAndSurvivesABrokenTranslation) {
         "term,text\nCoinsLeft,Only {coins} coins left\nBroken,Only {coins coins left\n", "xx",
         "xx.csv");
 
-    EXPECT_EQ(localization.Format("CoinsLeft", fmt::arg("coins", 40)), "Only 40 coins left");
-    EXPECT_EQ(localization.Format("Broken", fmt::arg("coins", 40)), "Only {coins coins left");
+    EXPECT_EQ(localization.Format("CoinsLeft", {{"coins", "40"}}), "Only 40 coins left");
+    EXPECT_EQ(localization.Format("Broken", {{"coins", "40"}}), "Only {coins coins left");
     EXPECT_THAT(log.text(), HasSubstr("\"Broken\""));
-    EXPECT_EQ(localization.Format("Absent", fmt::arg("coins", 1)), "Absent");
+    EXPECT_EQ(localization.Format("Absent", {{"coins", "1"}}), "Absent");
 }
 
 }  // namespace
