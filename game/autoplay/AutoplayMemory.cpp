@@ -5,19 +5,20 @@
 namespace game {
 namespace {
 
-AutoplayMemory::Thing* Nearest(std::vector<AutoplayMemory::Thing>& things, const glm::vec3& from,
-                               float withinDistance, int maxTaps) {
-    AutoplayMemory::Thing* best = nullptr;
+using ThingId = AutoplayMemory::ThingId;
+
+std::optional<ThingId> Nearest(const std::vector<AutoplayMemory::Thing>& things, ThingId::List list,
+                               const glm::vec3& from, float withinDistance, int maxTaps) {
+    std::optional<ThingId> best;
     float bestDistance = withinDistance;
-    for (AutoplayMemory::Thing& thing : things) {
+    for (std::size_t i = 0; i < things.size(); ++i) {
+        const AutoplayMemory::Thing& thing = things[i];
         if (!thing.seen || thing.gone || thing.tapsTried >= maxTaps)
             continue;
-        glm::vec3 offset = thing.position - from;
-        offset.y *= 3.0f;  // another storey is farther than it looks
-        const float distance = glm::length(offset);
+        const float distance = AutoplayMemory::PlanDistance(from, thing.position);
         if (distance < bestDistance) {
             bestDistance = distance;
-            best = &thing;
+            best = ThingId{list, static_cast<int>(i)};
         }
     }
     return best;
@@ -25,22 +26,40 @@ AutoplayMemory::Thing* Nearest(std::vector<AutoplayMemory::Thing>& things, const
 
 }  // namespace
 
-AutoplayMemory::Thing* AutoplayMemory::NearestBag(const glm::vec3& from, int maxTaps) {
-    return Nearest(bags, from, 1e9f, maxTaps);
+float AutoplayMemory::PlanDistance(const glm::vec3& a, const glm::vec3& b) {
+    glm::vec3 offset = b - a;
+    offset.y *= kStoreyWeight;
+    return glm::length(offset);
 }
 
-AutoplayMemory::Thing* AutoplayMemory::NearestEye(const glm::vec3& from, float withinDistance,
-                                                  int maxTaps) {
-    return Nearest(eyes, from, withinDistance, maxTaps);
+float AutoplayMemory::FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
 
-AutoplayMemory::Thing* AutoplayMemory::NearestUnsearched(const glm::vec3& from,
-                                                         float withinDistance, int maxTaps) {
-    return Nearest(furniture, from, withinDistance, maxTaps);
+AutoplayMemory::Thing& AutoplayMemory::operator[](ThingId id) {
+    switch (id.list) {
+        case ThingId::List::Eyes:
+            return eyes[id.index];
+        case ThingId::List::Furniture:
+            return furniture[id.index];
+        case ThingId::List::Bags:
+            break;
+    }
+    return bags[id.index];
 }
 
-bool AutoplayMemory::IsEye(const Thing& thing) const {
-    return !eyes.empty() && &thing >= eyes.data() && &thing < eyes.data() + eyes.size();
+std::optional<ThingId> AutoplayMemory::NearestBag(const glm::vec3& from, int maxTaps) const {
+    return Nearest(bags, ThingId::List::Bags, from, 1e9f, maxTaps);
+}
+
+std::optional<ThingId> AutoplayMemory::NearestEye(const glm::vec3& from, float withinDistance,
+                                                  int maxTaps) const {
+    return Nearest(eyes, ThingId::List::Eyes, from, withinDistance, maxTaps);
+}
+
+std::optional<ThingId> AutoplayMemory::NearestUnsearched(const glm::vec3& from,
+                                                         float withinDistance, int maxTaps) const {
+    return Nearest(furniture, ThingId::List::Furniture, from, withinDistance, maxTaps);
 }
 
 int AutoplayMemory::UnvisitedCount() const {

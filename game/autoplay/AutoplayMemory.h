@@ -22,6 +22,13 @@ public:
         float lastSeen = 0.0f;   ///< round time [s]
         bool noHideout = false;  ///< a cupboard it could not get into or shut
     };
+    // Which list a remembered thing is in and where: stays valid however the lists grow.
+    struct ThingId {
+        enum class List { Bags, Eyes, Furniture };
+        List list = List::Bags;
+        int index = 0;
+        bool operator==(const ThingId&) const = default;
+    };
     struct Sighting {
         glm::vec3 position{0.0f};  ///< [m]
         float time = 0.0f;         ///< round time [s]
@@ -39,12 +46,21 @@ public:
     std::vector<glm::vec3> waypoints;
     std::vector<bool> visited;  ///< per waypoint: walked past or looked over
 
-    // The nearest bag seen and not yet taken, or null.
-    Thing* NearestBag(const glm::vec3& from, int maxTaps);
-    Thing* NearestEye(const glm::vec3& from, float withinDistance, int maxTaps);
-    // The nearest piece of furniture seen and not yet searched, or null.
-    Thing* NearestUnsearched(const glm::vec3& from, float withinDistance, int maxTaps);
-    bool IsEye(const Thing& thing) const;
+    // Another storey is farther than it looks: a metre of height counts as this many of floor.
+    static constexpr float kStoreyWeight = 3.0f;
+    // The distance with height weighed as above [m].
+    static float PlanDistance(const glm::vec3& a, const glm::vec3& b);
+    // The distance on the floor plan, height left out [m].
+    static float FlatDistance(const glm::vec3& a, const glm::vec3& b);
+
+    Thing& operator[](ThingId id);
+    // The nearest bag seen and not yet taken, if any.
+    std::optional<ThingId> NearestBag(const glm::vec3& from, int maxTaps) const;
+    std::optional<ThingId> NearestEye(const glm::vec3& from, float withinDistance,
+                                      int maxTaps) const;
+    // The nearest piece of furniture seen and not yet searched, if any.
+    std::optional<ThingId> NearestUnsearched(const glm::vec3& from, float withinDistance,
+                                             int maxTaps) const;
     int UnvisitedCount() const;
     void ForgetVisits();      // look everywhere again
     void ForgetFailedTaps();  // try again what it gave up on

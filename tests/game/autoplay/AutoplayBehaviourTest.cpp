@@ -146,7 +146,7 @@ TEST_F(AutoplayBehaviourTest, SeenByTheMonsterBesideACupboardItHidesInsideWithTh
     ASSERT_TRUE(cupboard->isOpen);
 
     Play();
-    autoplay->hideInCupboards = true;
+    autoplay->tuning.hideInCupboards = true;
     const auto remembered = [&] {
         for (const auto& piece : autoplay->memory().furniture) {
             if (piece.object.Get() == &cupboard->gameObject())

@@ -73,8 +73,8 @@ TEST_F(AutoplayEyeTest, AnEyeInViewIsTakenAndSpentOnceTheMonsterIsLost) {
     engine::Camera* ownView = player->FindChild("MainCamera")->GetComponent<engine::Camera>();
 
     auto& autoplay = player->AddComponent<game::AutoplayPlayer>();
-    autoplay.bagsThatWakeTheMonster = 0;  // it reckons the monster is out from the start
-    autoplay.eyeAfterLost = 12.0f;
+    autoplay.tuning.bagsThatWakeTheMonster = 0;  // it reckons the monster is out from the start
+    autoplay.tuning.eyeAfterLost = 12.0f;
 
     bool taken = false;
     bool looked = false;
@@ -98,7 +98,7 @@ TEST_F(AutoplayEyeTest, AnEyeInViewIsTakenAndSpentOnceTheMonsterIsLost) {
     pausedMenuLeftOpen = pause->IsPauseMenuOpen() || pause->IsPaused();
 
     EXPECT_TRUE(taken) << "the eye lying in view was never taken";
-    EXPECT_LT(takenAt, autoplay.eyeAfterLost) << "the eye was taken only after the look was due";
+    EXPECT_LT(takenAt, autoplay.tuning.eyeAfterLost) << "the eye was taken only after the look was due";
     EXPECT_TRUE(looked) << "the view never went to the monster's eyes";
     EXPECT_TRUE(ownViewOffWhileLooking) << "its own view stayed on during the look";
     EXPECT_EQ(autoplay.stats->eyesUsed, 1);
@@ -119,8 +119,8 @@ TEST_F(AutoplayEyeTest, WithNoEyeFoundItNeverPausesTheRound) {
     for (game::Eye* eye : engine::FindObjectsOfType<game::Eye>())
         eye->gameObject().SetActive(false);
     auto& autoplay = player->AddComponent<game::AutoplayPlayer>();
-    autoplay.bagsThatWakeTheMonster = 0;
-    autoplay.eyeAfterLost = 2.0f;
+    autoplay.tuning.bagsThatWakeTheMonster = 0;
+    autoplay.tuning.eyeAfterLost = 2.0f;
     const auto* pause = engine::FindObjectOfType<game::PauseManager>();
     ASSERT_NE(pause, nullptr);
 
