@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -35,7 +36,12 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+    if (!interactable_ || !isActiveAndEnabled() || !CanvasGroup::AllowsInteraction(gameObject()))
+        return false;
+    // A window switched off by its canvas is not there for keys and pads either.
+    const auto* rect = gameObject().GetComponent<RectTransform>();
+    const Canvas* canvas = rect ? rect->canvas() : nullptr;
+    return !canvas || canvas->enabled();
 }
 
 bool Selectable::isSelected() const {

@@ -1,0 +1,225 @@
+// A round in a real window, played the way a person plays it: SDL events through SDL's own
+// queue, the window's event pump, the input map, the round's components, the renderer.
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "XvfbDisplay.h"
+#include "engine/character/FirstPersonCamera.h"
+#include "engine/character/FirstPersonController.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/Window.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/gl/UiGlPass.h"
+#include "game/core/GameState.h"
+#include "game/death/PauseManager.h"
+#include "game/house/Crosshair.h"
+#include "game/house/InteractionManager.h"
+#include "game/round/MoneyBag.h"
+#include "game/round/PlayerManager.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/support/GameTestEnvironment.h"
+#include "tests/support/TemporaryDataDirectory.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;  ///< each step's time [s], whatever the machine's speed
+
+class WindowPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display.running()) << display.error();
+        setenv("DISPLAY", display.name().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        engine::Window::Result opened = engine::Window::Open();
+        ASSERT_TRUE(opened.window) << opened.error;
+        window = std::move(opened.window);
+
+        engine::RuntimeSettings settings;
+        settings.headless = false;
+        runtime = std::make_unique<engine::Runtime>(settings);
+        game::InstallGame(*runtime, {data.path(), NOKTHAR_CONTENT_DIR});
+        pump = std::make_unique<engine::EventPump>(window.get());
+        runtime->GetSystem<engine::InputSystem>()->SetEventSource(pump.get());
+        auto& renderer = runtime->AddSystem(std::make_unique<engine::gl::GlRenderer>(*window));
+        engine::gl::UiGlPass::AttachTo(renderer);
+        renderer.AddScreenPass([this](glm::ivec2 size) {
+            if (!capture)
+                return;
+            captured.assign(static_cast<std::size_t>(size.x) * size.y * 4, 0);
+            glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, captured.data());
+            capturedSize = size;
+            capture = false;
+        });
+        engine::Input::SetMouseAsTouch(false);  // what a window starts with
+
+        game::GameState::enemy = game::Enemy::Sandbox;  // the round is about the controls
+        game::StartRoundNow();
+        Frames(150);  // past the fade-in
+    }
+    void TearDown() override {
+        if (runtime) {
+            runtime->GetSystem<engine::InputSystem>()->SetEventSource(nullptr);
+            game::ShutdownGame();
+        }
+        pump.reset();
+        runtime.reset();
+        window.reset();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            runtime->Step(kFrame);
+    }
+    void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    void PressKey(SDL_Scancode code) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.scancode = code;
+        Push(event);
+        Frames(1);
+        event.type = SDL_KEYUP;
+        Push(event);
+        Frames(2);
+    }
+    void Click() {
+        SDL_Event event{};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = SDL_PRESSED;
+        event.button.which = 0;
+        Push(event);
+        Frames(1);
+        event.type = SDL_MOUSEBUTTONUP;
+        event.button.state = SDL_RELEASED;
+        Push(event);
+        Frames(2);
+    }
+    void MoveMouse(int dx, int dy) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.which = 0;
+        event.motion.x = 640;
+        event.motion.y = 360;
+        event.motion.xrel = dx;
+        event.motion.yrel = dy;
+        Push(event);
+        Frames(1);
+    }
+    // A bag of the round, put where the crosshair points, a little over an arm's length away.
+    game::MoneyBag& BagUnderTheCrosshair() {
+        std::vector<game::MoneyBag*> bags = engine::FindObjectsOfType<game::MoneyBag>();
+        game::MoneyBag* bag = nullptr;
+        for (game::MoneyBag* candidate : bags)
+            if (candidate->gameObject().activeInHierarchy())
+                bag = candidate;
+        EXPECT_NE(bag, nullptr);
+        const engine::Transform& eyes = game::PlayerManager::Instance().PlayerCamera()->transform();
+        bag->transform().SetPosition(eyes.position() + eyes.forward() * 1.2f);
+        Frames(2);
+        return *bag;
+    }
+    // The last frame as drawn, bottom row first.
+    glm::ivec3 PixelAt(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * capturedSize.x + x) * 4;
+        return {captured[i], captured[i + 1], captured[i + 2]};
+    }
+    // Pixels of the selection's frame colour in a band round a control.
+    int FramePixelsRound(const engine::Selectable& control) {
+        capture = true;
+        Frames(1);
+        const engine::UiRect rect =
+            control.gameObject().GetComponent<engine::RectTransform>()->screenRect();
+        const glm::ivec3 frame = glm::ivec3(glm::vec3(control.selectedOutlineColor) * 255.0f);
+        int count = 0;
+        for (int y = static_cast<int>(rect.min.y) - 6; y < static_cast<int>(rect.max.y) + 6; ++y)
+            for (int x = static_cast<int>(rect.min.x) - 6; x < static_cast<int>(rect.max.x) + 6;
+                 ++x) {
+                if (x < 0 || y < 0 || x >= capturedSize.x || y >= capturedSize.y)
+                    continue;
+                const glm::ivec3 d = glm::abs(PixelAt(x, y) - frame);
+                if (d.r < 24 && d.g < 24 && d.b < 24)
+                    ++count;
+            }
+        return count;
+    }
+
+    apptest::XvfbDisplay display;
+    testsupport::GameTestEnvironment environment;
+    testsupport::TemporaryDataDirectory data{"nokthar-window"};
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<engine::EventPump> pump;
+    bool capture = false;
+    std::vector<std::uint8_t> captured;
+    glm::ivec2 capturedSize{0, 0};
+};
+
+TEST_F(WindowPlayTest, TheMouseIsHeldForLookAndItsMotionTurnsTheView) {
+    EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_TRUE) << "the round holds the mouse";
+    auto* body = engine::FindObjectOfType<engine::FirstPersonController>();
+    auto* head = engine::FindObjectOfType<engine::FirstPersonCamera>();
+    ASSERT_NE(body, nullptr);
+    const float yaw = body->yaw();
+    const float pitch = head->pitch();
+    MoveMouse(40, 0);
+    EXPECT_GT(body->yaw(), yaw + 1.0f) << "to the right";
+    MoveMouse(0, -30);
+    EXPECT_GT(head->pitch(), pitch + 1.0f) << "up";
+    auto* crosshair = engine::FindObjectOfType<game::Crosshair>();
+    EXPECT_TRUE(crosshair && crosshair->IsShown());
+}
+
+TEST_F(WindowPlayTest, ETakesTheBagUnderTheCrosshairAndSoDoesALeftClick) {
+    auto* crosshair = engine::FindObjectOfType<game::Crosshair>();
+    ASSERT_NE(crosshair, nullptr);
+    game::MoneyBag& first = BagUnderTheCrosshair();
+    ASSERT_EQ(game::InteractionManager::Instance().aimed(), &first);
+    EXPECT_EQ(crosshair->shownHint(), "E  Take");
+    PressKey(SDL_SCANCODE_E);
+    EXPECT_EQ(game::GameState::bagsCollected, 1);
+    EXPECT_FALSE(first.gameObject().activeSelf());
+
+    Frames(30);
+    game::MoneyBag& second = BagUnderTheCrosshair();
+    ASSERT_EQ(game::InteractionManager::Instance().aimed(), &second);
+    Click();
+    EXPECT_EQ(game::GameState::bagsCollected, 2);
+    EXPECT_FALSE(second.gameObject().activeSelf());
+}
+
+TEST_F(WindowPlayTest, EscapeFreesTheCursorAndArrowKeysMoveAVisibleSelection) {
+    ASSERT_EQ(SDL_GetRelativeMouseMode(), SDL_TRUE);
+    PressKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_FALSE) << "the menu needs the pointer";
+    EXPECT_TRUE(game::PauseManager::Instance().IsPauseMenuOpen());
+
+    auto* resume = engine::GameObject::Find("ResumeButton")->GetComponent<engine::Selectable>();
+    auto* options = engine::GameObject::Find("OptionsButton")->GetComponent<engine::Selectable>();
+    EXPECT_GT(FramePixelsRound(*resume), 200) << "the first button is framed";
+    EXPECT_EQ(FramePixelsRound(*options), 0);
+    PressKey(SDL_SCANCODE_DOWN);
+    EXPECT_EQ(engine::EventSystem::Current().selected(), options);
+    EXPECT_EQ(FramePixelsRound(*resume), 0);
+    EXPECT_GT(FramePixelsRound(*options), 200) << "the frame moved with the selection";
+
+    PressKey(SDL_SCANCODE_UP);
+    PressKey(SDL_SCANCODE_RETURN);  // Resume
+    EXPECT_FALSE(game::PauseManager::Instance().IsPauseMenuOpen());
+    Frames(1);
+    EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_TRUE) << "playing again holds the mouse again";
+}
+
+}  // namespace
