@@ -54,9 +54,9 @@ void Shader::RegisterBuiltins() {
               {Sub("Collectible", {ShaderPass{ShadingModel::Collectible}})},
               {},
               {{"_Color", white}}});
-    Register({"Custom/Charlie",
+    Register({"Transparent/Faded",
               RenderQueue::Transparent,
-              {Sub("Transparent", {Blended(ShadingModel::Charlie)})},
+              {Sub("Transparent", {Blended(ShadingModel::Faded)})},
               {},
               {{"_Color", white}}});
     // The monster's eye view: what it can see, drawn flat and bright, collectibles standing out.

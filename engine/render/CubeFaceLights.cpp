@@ -14,7 +14,7 @@ constexpr float kFacingMargin = 1e-4f;  ///< how clearly a face must look away t
 
 bool IsLitPerFragment(ShadingModel model) {
     return model == ShadingModel::Lit || model == ShadingModel::Collectible ||
-           model == ShadingModel::Charlie;
+           model == ShadingModel::Faded;
 }
 
 // The cube's faces in the order the shared cube mesh holds them: +X, -X, +Y, -Y, +Z, -Z.

@@ -10,7 +10,7 @@ namespace engine {
 enum class ShadingModel {
     Lit,          ///< lamps, ambient, light map, distance falloff and desaturation
     Collectible,  ///< lit, and pulses with the global "_CollectibleBlink"
-    Charlie,      ///< lit, faded by the global "_CharlieTransparency"
+    Faded,        ///< lit and see-through, faded by the global "_Transparency"
     Unlit,        ///< colour times texture, nothing else
     Outline,      ///< the shell of "Custom/DiffuseHighlight", grown by "_OutlineWidth"
     Vision,       ///< the monster's eye view, lit by "_Brightness" and "_Bright"

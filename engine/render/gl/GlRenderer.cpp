@@ -148,7 +148,7 @@ GlSceneProgram& GlRenderer::UseProgram(const ShaderVariant& variant, const Camer
     glUniform1f(program.desaturation, Shader::GetGlobalFloat("_DesaturationLevel"));
     glUniform1f(program.shaderBrightness, Shader::GetGlobalFloat("_ShaderBrightness", 0.5f));
     glUniform1f(program.collectibleBlink, Shader::GetGlobalFloat("_CollectibleBlink"));
-    glUniform1f(program.charlieTransparency, Shader::GetGlobalFloat("_CharlieTransparency", 1.0f));
+    glUniform1f(program.transparency, Shader::GetGlobalFloat("_Transparency", 1.0f));
     glUniform1f(program.brightness, Shader::GetGlobalFloat("_Brightness", 1.0f));
     glUniform1f(program.bright, Shader::GetGlobalFloat("_Bright"));
     return program;

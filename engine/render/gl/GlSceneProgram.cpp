@@ -11,7 +11,7 @@ const char* ModelName(ShadingModel model) {
             return "lit";
         case ShadingModel::Collectible:
             return "collectible";
-        case ShadingModel::Charlie:
+        case ShadingModel::Faded:
             return "charlie";
         case ShadingModel::Unlit:
             return "unlit";
@@ -38,7 +38,7 @@ GlSceneProgram::GlSceneProgram(const ShaderVariant& variant)
     desaturation = program_.Uniform("uDesaturation");
     shaderBrightness = program_.Uniform("uShaderBrightness");
     collectibleBlink = program_.Uniform("uCollectibleBlink");
-    charlieTransparency = program_.Uniform("uCharlieTransparency");
+    transparency = program_.Uniform("uTransparency");
     brightness = program_.Uniform("uBrightness");
     bright = program_.Uniform("uBright");
     model = program_.Uniform("uModel");

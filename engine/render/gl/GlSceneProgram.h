@@ -28,7 +28,7 @@ public:
     GLint desaturation = -1;
     GLint shaderBrightness = -1;
     GLint collectibleBlink = -1;
-    GLint charlieTransparency = -1;
+    GLint transparency = -1;
     GLint brightness = -1;
     GLint bright = -1;
     // Per draw.

@@ -11,7 +11,7 @@ const char* Define(ShadingModel model) {
             return "#define LIT\n";
         case ShadingModel::Collectible:
             return "#define LIT\n#define COLLECTIBLE\n";
-        case ShadingModel::Charlie:
+        case ShadingModel::Faded:
             return "#define LIT\n#define CHARLIE\n";
         case ShadingModel::Unlit:
             return "#define UNLIT\n";
@@ -25,7 +25,7 @@ const char* Define(ShadingModel model) {
 
 bool IsLit(ShadingModel model) {
     return model == ShadingModel::Lit || model == ShadingModel::Collectible ||
-           model == ShadingModel::Charlie;
+           model == ShadingModel::Faded;
 }
 
 std::string Header(const ShaderVariant& variant) {
@@ -118,7 +118,7 @@ uniform vec3 uFalloffColor;
 uniform float uDesaturation;
 uniform float uShaderBrightness;
 uniform float uCollectibleBlink;
-uniform float uCharlieTransparency;
+uniform float uTransparency;
 uniform float uBrightness;
 uniform float uBright;
 uniform vec4 uOutlineColor;
@@ -177,7 +177,7 @@ void main() {
     color += albedo.rgb * uCollectibleBlink;
 #endif
 #ifdef CHARLIE
-    alpha *= clamp(uCharlieTransparency, 0.0, 1.0);
+    alpha *= clamp(uTransparency, 0.0, 1.0);
 #endif
     color *= 0.5 + uShaderBrightness;
 #ifdef FALLOFF

@@ -89,14 +89,14 @@ TEST_F(DrawListTest, ReplacementShaderIsMatchedPerObjectByRenderType) {
     // Each a little higher than the last, so that none hides another.
     Prop("Wall", {0, -1.5f, 5}, "Standard");
     Prop("Bag", {0, -0.3f, 6}, "Custom/Collectible");
-    Prop("Charlie", {0, 1, 7}, "Custom/Charlie");
+    Prop("Ghost", {0, 1, 7}, "Transparent/Faded");
     Prop("Sky", {0, 2.5f, 8}, "Test/Odd");
     engine::Shader* vision = engine::Shader::Find("Custom/EnemyVision");
     ASSERT_NE(vision, nullptr);
 
     camera_->SetReplacementShader(vision, "RenderType");
     list_.Build(*camera_);
-    EXPECT_EQ(DrawnNames(list_), (std::vector<std::string>{"Wall", "Bag", "Charlie"}));
+    EXPECT_EQ(DrawnNames(list_), (std::vector<std::string>{"Wall", "Bag", "Ghost"}));
     for (const auto& item : list_.items())
         EXPECT_EQ(item.pass->model, engine::ShadingModel::Vision)
             << item.renderer->gameObject().name();
@@ -110,7 +110,7 @@ TEST_F(DrawListTest, ReplacementShaderIsMatchedPerObjectByRenderType) {
 
     camera_->ResetReplacementShader();
     list_.Build(*camera_);
-    EXPECT_EQ(list_.items().back().pass->model, engine::ShadingModel::Charlie);
+    EXPECT_EQ(list_.items().back().pass->model, engine::ShadingModel::Faded);
 }
 
 TEST_F(DrawListTest, BlackoutSwapsTheLampsInOneStep) {
@@ -195,7 +195,7 @@ TEST_F(OcclusionTest, OnlyOpaqueCubesTheCameraDrawsHide) {
         {"unlit wall", "Unlit/Color", 0, true},
         {"highlighted wardrobe", "Custom/DiffuseHighlight", 0, true},
         {"glass", "Transparent/Diffuse", 0, false},
-        {"Charlie", "Custom/Charlie", 0, false},
+        {"Ghost", "Transparent/Faded", 0, false},
         {"a layer the camera leaves out", "Standard", 5, false},
     };
     camera_->cullingMask = ~(1u << 5);

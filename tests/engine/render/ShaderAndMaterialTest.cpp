@@ -35,11 +35,11 @@ TEST(ShaderGlobalsTest, ValuesAndKeywordsAreKeptAndReadBack) {
 TEST(ShaderGlobalsTest, EveryRunStartsWithoutTheLastRunsValues) {
     {
         engine::Runtime first;
-        Shader::SetGlobalFloat("_CharlieTransparency", 0.2f);
+        Shader::SetGlobalFloat("_Transparency", 0.2f);
         Shader::EnableKeyword("TURN_OFF_FALLOFF");
     }
     engine::Runtime second;
-    EXPECT_FALSE(Shader::HasGlobalFloat("_CharlieTransparency"));
+    EXPECT_FALSE(Shader::HasGlobalFloat("_Transparency"));
     EXPECT_FALSE(Shader::IsKeywordEnabled("TURN_OFF_FALLOFF"));
 }
 
@@ -53,7 +53,7 @@ TEST(ShaderRegistryTest, BuiltInShadersCarryTheirTagsAndProperties) {
         {"Standard", "Opaque", false},
         {"Custom/DiffuseHighlight", "Opaque", false},
         {"Custom/Collectible", "Collectible", false},
-        {"Custom/Charlie", "Transparent", true},
+        {"Transparent/Faded", "Transparent", true},
         {"Transparent/Diffuse", "Transparent", true},
         {"Unlit/Color", "Opaque", false},
     };

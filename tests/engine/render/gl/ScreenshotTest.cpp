@@ -201,13 +201,13 @@ TEST_F(ScreenshotTest, GlobalLookValuesChangeWhatIsSeen) {
     EXPECT_GT(Frame().At(cx, cy).g, plain.g);
 }
 
-TEST_F(ScreenshotTest, CharlieFadesWithHisTransparency) {
+TEST_F(ScreenshotTest, AFadedObjectFadesWithTheTransparency) {
     MakeCamera("Eye");
     Lamp({0, 0, 0});
-    Prop(PrimitiveType::Capsule, {0, 0, 3}, {1, 1, 1, 1}, "Custom/Charlie");
-    engine::Shader::SetGlobalFloat("_CharlieTransparency", 1.0f);
+    Prop(PrimitiveType::Capsule, {0, 0, 3}, {1, 1, 1, 1}, "Transparent/Faded");
+    engine::Shader::SetGlobalFloat("_Transparency", 1.0f);
     const int present = Frame().Brightness(kWidth / 2, kHeight / 2);
-    engine::Shader::SetGlobalFloat("_CharlieTransparency", 0.0f);
+    engine::Shader::SetGlobalFloat("_Transparency", 0.0f);
     EXPECT_TRUE(IsBackground(Frame().At(kWidth / 2, kHeight / 2)));
     EXPECT_GT(present, 150);
 }
