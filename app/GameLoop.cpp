@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AutoplayLoop.h"
-#include "app/DataDirectory.h"
+#include "app/ContentDirectory.h"
+#include "app/GameFolders.h"
 #include "engine/core/Application.h"
+#include "engine/core/CrashTrace.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -161,9 +165,30 @@ int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOp
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
-    std::filesystem::path dataDirectory =
-        options.dataDirectory.empty() ? DefaultDataDirectory() : options.dataDirectory;
-    engine::InitLogging(dataDirectory, options.verbose);
+    std::filesystem::path contentDirectory = options.contentDirectory;
+    if (contentDirectory.empty()) {
+        ContentSearch search = FindContentDirectory(ExecutableDirectory());
+        if (!search.found) {
+            std::fprintf(stderr, "nokthar: %s; say where it is with --content-dir\n",
+                         search.error.c_str());
+            return kContentMissingExitCode;
+        }
+        contentDirectory = *search.found;
+    } else if (!IsContentDirectory(contentDirectory)) {
+        std::fprintf(stderr, "nokthar: %s: no game content there (levels/ and localization/)\n",
+                     contentDirectory.string().c_str());
+        return kContentMissingExitCode;
+    }
+
+    const GameFolders folders = options.dataDirectory.empty()
+                                    ? GameFolders::FromEnvironment()
+                                    : GameFolders::InOne(options.dataDirectory);
+    const std::vector<std::string> moved = MoveOldLayout(folders);
+    engine::InitLogging(folders.state, options.verbose);
+    if (!engine::LogFilePath().empty())
+        engine::InstallCrashTrace(engine::LogFilePath());
+    for (const std::string& move : moved)
+        spdlog::info("moved to the new folders: {}", move);
 
     bool headless = options.headless;
     if (!headless && !DisplayAvailable()) {
@@ -172,7 +197,9 @@ int RunGame(const LaunchOptions& options) {
     }
     std::unique_ptr<engine::Window> window;
     if (!headless) {
-        engine::Window::Result opened = engine::Window::Open();
+        engine::WindowSettings windowSettings;
+        windowSettings.iconFile = contentDirectory / "icons" / "nokthar.png";
+        engine::Window::Result opened = engine::Window::Open(windowSettings);
         if (opened.window) {
             window = std::move(opened.window);
             spdlog::info("window open, renderer: {}", window->rendererName());
@@ -191,9 +218,16 @@ int RunGame(const LaunchOptions& options) {
         // replays.
         settings.waitForBackgroundWork = headless;
         engine::Runtime runtime(settings);
-        game::InstallGame(runtime, {dataDirectory, options.contentDirectory});
-        spdlog::info("nokthar {} starting; data in {}", engine::Application::version(),
-                     dataDirectory.string());
+        game::GameEnvironment environment(folders.data, contentDirectory);
+        environment.configDirectory = folders.config;
+        environment.cacheDirectory = folders.cache;
+        environment.language = options.language;
+        game::InstallGame(runtime, environment);
+        spdlog::info(
+            "nokthar {} starting; content in {}; settings in {}, data in {}, log in {}, "
+            "cache in {}",
+            engine::Application::version(), contentDirectory.string(), folders.config.string(),
+            folders.data.string(), folders.state.string(), folders.cache.string());
         code = window ? RunWindowed(runtime, *window, options) : RunHeadless(runtime, options);
         game::ShutdownGame();
     }

@@ -22,9 +22,14 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
     cli.add_option("--seed", options.seed, "seed of the run; the same seed gives the same run");
     std::string dataDirectory;
     cli.add_option("--data-dir", dataDirectory,
-                   "where preferences, saves and logs live (default: $XDG_DATA_HOME/nokthar)");
+                   "keep settings, saves, caches and logs all in this folder (default: the XDG "
+                   "folders, e.g. ~/.config/nokthar, ~/.local/share/nokthar)");
     std::string contentDirectory;
-    cli.add_option("--content-dir", contentDirectory, "where the game's content lives");
+    cli.add_option("--content-dir", contentDirectory,
+                   "where the game's content lives (default: share/nokthar beside the program)");
+    cli.add_option("--language", options.language,
+                   "language of the texts, e.g. en (default: the one chosen in the options, "
+                   "else LC_ALL, LC_MESSAGES or LANG; English when there are no texts in it)");
     cli.add_flag("--verbose", options.verbose,
                  "log everything to the console, and the frame rate once a minute");
     cli.add_flag("--touch", options.touch,

@@ -13,8 +13,9 @@ struct LaunchOptions {
     bool headless = false;
     std::optional<int> frames;  ///< frames to run before quitting; none = until the game quits
     std::uint64_t seed = 1;
-    std::filesystem::path dataDirectory;  ///< empty = the player's usual data directory
-    std::filesystem::path contentDirectory;
+    std::filesystem::path dataDirectory;     ///< empty = the player's usual data directory
+    std::filesystem::path contentDirectory;  ///< empty = found beside the program
+    std::string language;                    ///< empty = the options' choice, else the locale's
     bool verbose = false;
     bool touch = false;    ///< in a window: the mouse acts as a finger and touch controls show
     bool showFps = false;  ///< the frame-rate overlay from the start (F3 toggles it)

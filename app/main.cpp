@@ -3,7 +3,7 @@
 #include "app/LevelCheck.h"
 
 int main(int argc, char** argv) {
-    app::ParseOutcome parsed = app::ParseLaunchOptions(argc, argv, NOKTHAR_CONTENT_DIR);
+    app::ParseOutcome parsed = app::ParseLaunchOptions(argc, argv, {});
     if (!parsed.options)
         return parsed.exitCode;
     if (!parsed.options->levelFilesToCheck.empty())

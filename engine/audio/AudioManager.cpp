@@ -12,16 +12,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
-#ifndef NOKTHAR_DEFAULT_SOUNDS_DIR
-#define NOKTHAR_DEFAULT_SOUNDS_DIR "content/sounds"
-#endif
-
 namespace engine {
 
 namespace {
 
 std::filesystem::path& SoundsDirectoryStore() {
-    static std::filesystem::path directory = NOKTHAR_DEFAULT_SOUNDS_DIR;
+    static std::filesystem::path directory;  // the game sets its content's sounds folder
     return directory;
 }
 

@@ -24,6 +24,30 @@ int& HeldLogDescriptor() {
     return fd;
 }
 
+constexpr int kPreviousLogs = 2;  ///< logs of earlier runs kept beside each log
+
+std::filesystem::path& CurrentLogFile() {
+    static std::filesystem::path file;
+    return file;
+}
+
+// "nokthar.log" -> "nokthar.1.log": the log of an earlier run on that file.
+std::filesystem::path PreviousLogName(const std::filesystem::path& file, int age) {
+    return file.parent_path() / (file.stem().string() + "." + std::to_string(age) + ".log");
+}
+
+// Called with the lock held: the run before's log moves up one age before it is emptied, so a
+// crash's log survives the relaunch.
+void KeepPreviousLogs(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) == 0 || error)
+        return;
+    for (int age = kPreviousLogs; age > 1; --age)
+        std::filesystem::rename(PreviousLogName(file, age - 1), PreviousLogName(file, age), error);
+    std::filesystem::copy_file(file, PreviousLogName(file, 1),
+                               std::filesystem::copy_options::overwrite_existing, error);
+}
+
 std::filesystem::path LogFileName(const std::filesystem::path& directory, int index) {
     return directory / (index == 1 ? std::string("nokthar.log")
                                    : "nokthar-" + std::to_string(index) + ".log");
@@ -40,6 +64,7 @@ std::filesystem::path TakeFreeLog(const std::filesystem::path& directory) {
             ::close(fd);
             continue;
         }
+        KeepPreviousLogs(file);
         if (::ftruncate(fd, 0) != 0) {
             ::close(fd);
             return {};
@@ -59,12 +84,17 @@ void ReleaseLog() {
 
 }  // namespace
 
+std::filesystem::path LogFilePath() {
+    return CurrentLogFile();
+}
+
 void InitLogging(const std::filesystem::path& dataDirectory, bool verboseConsole) {
     std::vector<spdlog::sink_ptr> sinks;
     auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     console->set_level(verboseConsole ? spdlog::level::debug : spdlog::level::warn);
     sinks.push_back(console);
     ReleaseLog();
+    CurrentLogFile().clear();
     if (!dataDirectory.empty()) {
         std::error_code error;
         std::filesystem::create_directories(dataDirectory, error);
@@ -82,6 +112,7 @@ void InitLogging(const std::filesystem::path& dataDirectory, bool verboseConsole
                                                                                 false);
                 file->set_level(spdlog::level::debug);
                 sinks.push_back(file);
+                CurrentLogFile() = logFile;
             } catch (const spdlog::spdlog_ex& failure) {
                 console->log(
                     spdlog::details::log_msg("nokthar", spdlog::level::warn, failure.what()));

@@ -226,6 +226,21 @@ InputBindingsFile::Result InputBindingsFile::Load(const std::filesystem::path& p
     return Parse(*read.contents, path.string());
 }
 
+InputBindingsFile::Result InputBindingsFile::LoadPlayerOrShipped(
+    const std::filesystem::path& playerFile, const std::filesystem::path& shippedFile) {
+    std::error_code error;
+    if (!playerFile.empty() && std::filesystem::exists(playerFile, error)) {
+        Result own = Load(playerFile);
+        if (!own.usedDefaults) {
+            spdlog::info("input: the player's own bindings from {}", playerFile.string());
+            return own;
+        }
+        spdlog::warn("{}: the player's bindings are refused; the shipped ones are used",
+                     playerFile.string());
+    }
+    return Load(shippedFile);
+}
+
 InputBindingsFile::Result InputBindingsFile::Parse(std::string_view text,
                                                    const std::string& sourceName) {
     Json root;

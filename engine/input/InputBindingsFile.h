@@ -21,6 +21,10 @@ public:
     };
 
     static Result Load(const std::filesystem::path& path);
+    // The player's own file (the rebinding screen writes it) when it is there and sound, else
+    // the shipped one; a broken player file is logged and passed over, never deleted.
+    static Result LoadPlayerOrShipped(const std::filesystem::path& playerFile,
+                                      const std::filesystem::path& shippedFile);
     static Result Parse(std::string_view text, const std::string& sourceName);
     // The desktop defaults: WASD and mouse, Shift to run, E to tap, Escape back, M map,
     // Q enemy view, J journal, Enter and Backspace to accept and decline.

@@ -3,10 +3,49 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <vector>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/render/Texture2D.h"
+
 namespace engine {
+namespace {
+
+// The picture the window manager shows in the task bar and the window switcher.
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    if (file.empty())
+        return;
+    Texture2D::LoadResult loaded = Texture2D::LoadFromFile(file);
+    if (!loaded.texture) {
+        spdlog::warn("window: no icon: {}", loaded.error);
+        return;
+    }
+    const Texture2D& icon = *loaded.texture;
+    const int width = icon.width();
+    const int height = icon.height();
+    // The texture keeps its bottom row first; SDL wants the top row first.
+    std::vector<std::uint8_t> rows(icon.pixels().size());
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(icon.pixels().data() + (height - 1 - y) * stride, stride,
+                    rows.data() + y * stride);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        rows.data(), width, height, 32, static_cast<int>(stride), SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
 
 Window::Result Window::Open(const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // The desktop file's StartupWMClass and the Wayland app id: the launcher finds its window.
+    ::setenv("SDL_VIDEO_X11_WMCLASS", settings.windowClass.c_str(), 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.windowClass.c_str(), 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
         return {nullptr, std::string("no video: ") + SDL_GetError()};
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -26,6 +65,7 @@ Window::Result Window::Open(const WindowSettings& settings) {
         return {nullptr, error};
     }
     SDL_SetWindowMinimumSize(window, 640, 360);  // landscape only
+    SetIcon(window, settings.iconFile);
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         std::string error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,8 +12,10 @@ namespace engine {
 
 struct WindowSettings {
     std::string title = "Nokthar";
-    int width = 1280;  ///< [px]
-    int height = 720;  ///< [px]
+    std::string windowClass = "nokthar";  ///< matches StartupWMClass of the desktop file
+    std::filesystem::path iconFile;       ///< PNG shown by the window manager; none when empty
+    int width = 1280;                     ///< [px]
+    int height = 720;                     ///< [px]
     bool fullscreen = false;
     bool vsync = true;
 };

@@ -7,10 +7,6 @@
 #include <spdlog/spdlog.h>
 #include <stb_truetype.h>
 
-#ifndef NOKTHAR_DEFAULT_FONTS_DIR
-#define NOKTHAR_DEFAULT_FONTS_DIR "content/fonts"
-#endif
-
 namespace engine {
 
 struct Font::Info {
@@ -20,7 +16,7 @@ struct Font::Info {
 namespace {
 
 std::filesystem::path& FontsDirectory() {
-    static std::filesystem::path directory = NOKTHAR_DEFAULT_FONTS_DIR;
+    static std::filesystem::path directory;  // the game sets its content's fonts folder
     return directory;
 }
 
@@ -74,7 +70,7 @@ std::shared_ptr<Font> Font::Named(const std::string& name) {
                                             "/usr/share/fonts/truetype/dejavu/" + name + ".ttf"};
     std::string error;
     for (const auto& place : places) {
-        if (!std::filesystem::exists(place))
+        if (!place.has_parent_path() || !std::filesystem::exists(place))
             continue;
         if (auto font = Load(place, &error))
             return loaded[name] = font;

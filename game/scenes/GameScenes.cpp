@@ -15,10 +15,12 @@
 #include "engine/net/ReachabilityMonitor.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/LanguageChoice.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -121,8 +123,9 @@ SceneContent With(const char* objectName) {
 // In frame order: input first, then physics, tweens and sound; the renderer, when there is a
 // window, is added last by the app.
 void InstallEngineSystems(engine::Runtime& runtime, const GameEnvironment& environment) {
-    auto bindings =
-        engine::InputBindingsFile::Load(environment.contentDirectory / "input" / "bindings.json");
+    auto bindings = engine::InputBindingsFile::LoadPlayerOrShipped(
+        environment.config() / "bindings.json",
+        environment.contentDirectory / "input" / "bindings.json");
     // A broken file is already logged and replaced by the defaults.
     runtime.AddSystem(std::make_unique<engine::InputSystem>(std::move(bindings.bindings)));
     engine::UiInputSystem::Install(runtime);  // right after input: taps on controls stay there
@@ -185,17 +188,32 @@ void AddMenuServices(engine::Scene& scene) {
     savedGames.CheckConnectionStatus();
 }
 
+// The language asked for on the command line, else the one chosen in the options, else the
+// locale's; English when the game has no texts in it.
+void LoadTexts(const GameEnvironment& environment) {
+    const std::filesystem::path folder = environment.contentDirectory / "localization";
+    const auto chosen = engine::Preferences::GetString(kLanguagePreference);
+    const std::string language = engine::ChooseLanguage(
+        folder, {environment.language.empty() ? std::nullopt
+                                              : std::optional<std::string>(environment.language),
+                 chosen.empty() ? std::nullopt : std::optional<std::string>(chosen),
+                 engine::LanguageFromEnvironment()});
+    engine::Localization::Instance().Load(folder, language);
+}
+
 }  // namespace
 
 void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     engine::Preferences::Open(environment.dataDirectory);
-    engine::Localization::Instance().Load(environment.contentDirectory / "localization", "en");
+    engine::Font::SetFontsDirectory(environment.contentDirectory / "fonts");
+    LoadTexts(environment);
     InstallEngineSystems(runtime, environment);
     FurnitureBehaviours::Register();  // level kinds get their behaviour as the levels build
     RegisterDoorBehaviours();
     LightBehaviours::Register();
     runtime.AddSystem(std::make_unique<LocalSavedGames>(environment.dataDirectory));
-    OnlineServices::Install(runtime, environment.dataDirectory, environment.contentDirectory);
+    OnlineServices::Install(runtime, environment.dataDirectory, environment.cache(),
+                            Settings::Load(environment.config(), environment.contentDirectory));
 
     // Build order: the boot chain walks it one index at a time.
     Register(runtime, MyScenes::INIT_NINTENDO_SWITCH_IF_NEEDED,

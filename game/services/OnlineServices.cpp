@@ -5,13 +5,13 @@
 namespace game {
 
 OnlineServices::OnlineServices(engine::Runtime& runtime, const std::filesystem::path& dataDirectory,
-                               Settings settings)
+                               const std::filesystem::path& cacheDirectory, Settings settings)
     : settings_(std::move(settings)) {
     http_ = std::make_unique<engine::HttpClient>(runtime.mainThread());
 
     engine::RemoteConfigOptions remote;
     remote.url = settings_.remoteConfigUrl;
-    remote.cacheFile = dataDirectory / kRemoteConfigCacheFileName;
+    remote.cacheFile = cacheDirectory / kRemoteConfigCacheFileName;
     remote.fetchTimeoutSeconds = settings_.remoteConfigFetchTimeoutSeconds;
     remote.checkTimeoutSeconds = settings_.remoteConfigFetchTimeoutSeconds;
     remoteConfig_ =
@@ -43,8 +43,15 @@ OnlineServices& OnlineServices::Install(engine::Runtime& runtime,
 OnlineServices& OnlineServices::Install(engine::Runtime& runtime,
                                         const std::filesystem::path& dataDirectory,
                                         Settings settings) {
-    return runtime.AddSystem(
-        std::make_unique<OnlineServices>(runtime, dataDirectory, std::move(settings)));
+    return Install(runtime, dataDirectory, dataDirectory, std::move(settings));
+}
+
+OnlineServices& OnlineServices::Install(engine::Runtime& runtime,
+                                        const std::filesystem::path& dataDirectory,
+                                        const std::filesystem::path& cacheDirectory,
+                                        Settings settings) {
+    return runtime.AddSystem(std::make_unique<OnlineServices>(runtime, dataDirectory,
+                                                              cacheDirectory, std::move(settings)));
 }
 
 OnlineServices* OnlineServices::Find() {

@@ -21,8 +21,9 @@ class OnlineServices : public engine::EngineSystem {
 public:
     static constexpr const char* kRemoteConfigCacheFileName = "remote_config.json";
 
+    // The remote configuration's cache goes to `cacheDirectory`, the rest to `dataDirectory`.
     OnlineServices(engine::Runtime& runtime, const std::filesystem::path& dataDirectory,
-                   Settings settings);
+                   const std::filesystem::path& cacheDirectory, Settings settings);
     ~OnlineServices() override;
 
     // Reads settings.json from the data directory (built-in defaults otherwise) and installs.
@@ -31,6 +32,9 @@ public:
                                    const std::filesystem::path& contentDirectory);
     static OnlineServices& Install(engine::Runtime& runtime,
                                    const std::filesystem::path& dataDirectory, Settings settings);
+    static OnlineServices& Install(engine::Runtime& runtime,
+                                   const std::filesystem::path& dataDirectory,
+                                   const std::filesystem::path& cacheDirectory, Settings settings);
     // The installed services of the current runtime, or null.
     static OnlineServices* Find();
 

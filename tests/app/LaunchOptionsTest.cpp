@@ -28,16 +28,16 @@ TEST_P(BadCommandLineTest, ExitsWithTwoAndSaysWhy) {
     EXPECT_FALSE(printed.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Usage, BadCommandLineTest,
-    ::testing::Values(BadCommandLine{"UnknownOption", {"--fly"}},
-                      BadCommandLine{"MissingValue", {"--seed"}},
-                      BadCommandLine{"NotANumber", {"--frames", "many"}},
-                      BadCommandLine{"OutOfRange", {"--rounds", "0"}},
-                      BadCommandLine{"UnknownLevel", {"--level", "Castle"}},
-                      BadCommandLine{"LevelCheckWithoutFiles", {"level", "check"}},
-                      BadCommandLine{"StrayArgument", {"mansion"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Usage, BadCommandLineTest,
+                         ::testing::Values(BadCommandLine{"UnknownOption", {"--fly"}},
+                                           BadCommandLine{"MissingValue", {"--seed"}},
+                                           BadCommandLine{"NotANumber", {"--frames", "many"}},
+                                           BadCommandLine{"OutOfRange", {"--rounds", "0"}},
+                                           BadCommandLine{"UnknownLevel", {"--level", "Castle"}},
+                                           BadCommandLine{"LevelCheckWithoutFiles",
+                                                          {"level", "check"}},
+                                           BadCommandLine{"StrayArgument", {"mansion"}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(LaunchOptionsTest, HelpAndVersionEndTheRunWithSuccess) {
     for (const char* flag : {"--help", "--version"}) {

@@ -238,6 +238,7 @@ TEST_F(AudioManagerTest, ARecordingJoinsAGroupAsAVariationAndCanBeDeletedAgain) 
 }
 
 TEST(AudioManagerCurrent, HeadlessRunsGetTheNullDeviceAndTheGamesSounds) {
+    AudioManager::SetSoundsDirectory(std::filesystem::path(NOKTHAR_CONTENT_DIR) / "sounds");
     engine::Runtime runtime;
     AudioManager& audio = AudioManager::Current();
     EXPECT_EQ(&audio, &AudioManager::Current());

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "engine/input/InputBindingsFile.h"
 #include "engine/input/InputCodes.h"
 
@@ -78,6 +83,57 @@ TEST(InputBindingsFileTest, MissingFileFallsBackToTheDefaults) {
               std::string::npos);
     EXPECT_TRUE(result.usedDefaults);
     EXPECT_FALSE(result.bindings.actions.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A player's own bindings file beside the shipped one.
+class PlayerBindingsTest : public ::testing::Test {
+protected:
+    PlayerBindingsTest() { std::filesystem::create_directories(folder); }
+    ~PlayerBindingsTest() override { std::filesystem::remove_all(folder); }
+
+    InputBindingsFile::Result Load() {
+        return InputBindingsFile::LoadPlayerOrShipped(folder / "bindings.json", shipped);
+    }
+    void WritePlayerFile(const std::string& text) {
+        std::ofstream(folder / "bindings.json") << text;
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("nokthar-player-bindings-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const std::filesystem::path shipped = NOKTHAR_CONTENT_DIR "/input/bindings.json";
+};
+
+TEST_F(PlayerBindingsTest, WithoutOwnFileTheShippedBindingsAreUsed) {
+    const auto result = Load();
+    EXPECT_FALSE(result.usedDefaults);
+    EXPECT_EQ(result.bindings, InputBindingsFile::Load(shipped).bindings);
+}
+
+TEST_F(PlayerBindingsTest, ThePlayersOwnFileOverridesTheShippedOne) {
+    WritePlayerFile(R"({"crosshairTap": "Interact", "actions": [
+        {"id": 9, "name": "Interact", "type": "button", "positive": ["key:F"]}],
+        "maps": [{"name": "Default", "category": 0, "enabled": true, "actions": ["Interact"]}]})");
+    const auto result = Load();
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const auto* interact = result.bindings.FindAction(9);
+    ASSERT_NE(interact, nullptr);
+    EXPECT_EQ(interact->positive,
+              (std::vector<engine::InputSource>{
+                  {engine::InputSource::Kind::Key, static_cast<int>(engine::Key::F)}}));
+}
+
+TEST_F(PlayerBindingsTest, ABrokenOwnFileFallsBackToTheShippedOneAndIsKept) {
+    WritePlayerFile(R"({"actions": [)");
+    const auto result = Load();
+    EXPECT_FALSE(result.usedDefaults);
+    EXPECT_EQ(result.bindings, InputBindingsFile::Load(shipped).bindings);
+    EXPECT_TRUE(std::filesystem::exists(folder / "bindings.json"));
 }
 
 }  // namespace
