@@ -224,10 +224,10 @@ int RunGame(const LaunchOptions& options) {
         environment.language = options.language;
         game::InstallGame(runtime, environment);
         spdlog::info(
-            "nokthar {} starting; content in {}; settings in {}, data in {}, log in {}, "
-            "cache in {}",
-            engine::Application::version(), contentDirectory.string(), folders.config.string(),
-            folders.data.string(), folders.state.string(), folders.cache.string());
+            "nokthar {} starting; data in {}, settings in {}, log in {}, cache in {}, "
+            "content in {}",
+            engine::Application::version(), folders.data.string(), folders.config.string(),
+            folders.state.string(), folders.cache.string(), contentDirectory.string());
         code = window ? RunWindowed(runtime, *window, options) : RunHeadless(runtime, options);
         game::ShutdownGame();
     }

@@ -94,7 +94,7 @@ std::map<std::string, std::string> LevelSettingsOf() {
 void RegisterLevel(engine::Runtime& runtime, const std::string& name,
                    const GameEnvironment& environment) {
     engine::SceneDefinition level = LevelSceneDefinition(
-        name, environment.contentDirectory, environment.dataDirectory / kNavMeshCacheFolder);
+        name, environment.contentDirectory, environment.cache() / kNavMeshCacheFolder);
     runtime.scenes().Register(
         {name,
          [buildLevel = level.build](engine::Scene& scene) {

@@ -43,10 +43,10 @@ grep -qE '^round 1/1: ' "$work/round.txt" || { echo "no round was played"; exit 
 # The installed program took its content from the prefix and its folders from the fresh home.
 log="$work/home/.local/state/nokthar/nokthar.log"
 [[ -f "$log" ]] || { echo "no log in the XDG state folder"; exit 1; }
-grep -q "content in $prefix/share/nokthar" "$log" || { echo "content not from the prefix"; exit 1; }
+grep -q "content in $prefix/share/nokthar$" "$log" || { echo "content not from the prefix"; exit 1; }
 home="$work/home"
 [[ -f "$home/.local/share/nokthar/nokthar.db" ]] || { echo "no database in the data folder"; exit 1; }
-[[ -f "$home/.cache/nokthar/remote_config.json" ]] || { echo "no remote configuration cache"; exit 1; }
+[[ -f "$home/.cache/nokthar/remote_config.json" && -d "$home/.cache/nokthar/navmesh" ]] || { echo "no caches"; exit 1; }
 # The old files moved, nothing lost.
 grep -q analyticsBatchSize "$home/.config/nokthar/settings.json" || { echo "settings not moved"; exit 1; }
 grep -q 'the log of the last run' "$home/.local/state/nokthar/nokthar.1.log" || { echo "old log lost"; exit 1; }
