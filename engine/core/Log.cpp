@@ -49,8 +49,8 @@ void KeepPreviousLogs(const std::filesystem::path& file) {
 }
 
 std::filesystem::path LogFileName(const std::filesystem::path& directory, int index) {
-    return directory / (index == 1 ? std::string("nokthar.log")
-                                   : "nokthar-" + std::to_string(index) + ".log");
+    return directory /
+           (index == 1 ? std::string("nokthar.log") : "nokthar-" + std::to_string(index) + ".log");
 }
 
 // The first log file no other process holds, locked and emptied; nothing when all are taken.
@@ -102,14 +102,14 @@ void InitLogging(const std::filesystem::path& dataDirectory, bool verboseConsole
         if (logFile.empty()) {
             console->log(spdlog::details::log_msg(
                 "nokthar", spdlog::level::warn,
-                "no log file can be kept in " + dataDirectory.string() +
-                    " (not writable, or " + std::to_string(kMaxLogsAtOnce) +
+                "no log file can be kept in " + dataDirectory.string() + " (not writable, or " +
+                    std::to_string(kMaxLogsAtOnce) +
                     " game processes already running there); logging to the console only"));
         } else {
             try {
                 // Appends after the emptied start, so the file is never cut again under the lock.
-                auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(logFile.string(),
-                                                                                false);
+                auto file =
+                    std::make_shared<spdlog::sinks::basic_file_sink_mt>(logFile.string(), false);
                 file->set_level(spdlog::level::debug);
                 sinks.push_back(file);
                 CurrentLogFile() = logFile;

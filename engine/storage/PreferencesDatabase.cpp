@@ -130,7 +130,8 @@ Verdict Inspect(sqlite3* handle, const std::filesystem::path& file) {
         Verdict rejected = Reject(statement, "tables missing or changed");
         // A statement that does not compile against the file's own schema proves the tables
         // are not ours.
-        rejected.provenDamaged = rejected.provenDamaged || (statement.lastResult() & 0xff) == SQLITE_ERROR;
+        rejected.provenDamaged =
+            rejected.provenDamaged || (statement.lastResult() & 0xff) == SQLITE_ERROR;
         return rejected;
     }
 

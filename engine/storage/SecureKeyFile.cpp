@@ -26,10 +26,11 @@ ReadOutcome ReadKey(const std::filesystem::path& file, SecureKey::Bytes& bytes,
     if (fd < 0) {
         if (errno == ENOENT)
             return ReadOutcome::Missing;
-        whatIsWrong = errno == ELOOP ? std::string("the key file is a symbolic link, and the game "
-                                                   "reads its key only from a real file")
-                                     : std::string("cannot read the key file: ") +
-                                           std::strerror(errno);
+        whatIsWrong = errno == ELOOP
+                          ? std::string(
+                                "the key file is a symbolic link, and the game "
+                                "reads its key only from a real file")
+                          : std::string("cannot read the key file: ") + std::strerror(errno);
         return ReadOutcome::Failed;
     }
     // One byte more than a key, to tell a longer file from a key.

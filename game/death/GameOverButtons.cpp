@@ -6,9 +6,9 @@
 #include "game/core/GameState.h"
 #include "game/core/MyScenes.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/services/AdsService.h"
 #include "game/results/CoinsManager.h"
 #include "game/results/ProgressBar.h"
+#include "game/services/AdsService.h"
 
 namespace game {
 

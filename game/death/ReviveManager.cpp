@@ -14,9 +14,9 @@
 #include "game/core/MyScenes.h"
 #include "game/core/Utils.h"
 #include "game/death/WindowSwitch.h"
-#include "game/services/AdsService.h"
 #include "game/results/CoinsManager.h"
 #include "game/round/MoneyBagsManager.h"
+#include "game/services/AdsService.h"
 #include "game/services/CustomEvents.h"
 
 namespace game {

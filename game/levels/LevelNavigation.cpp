@@ -100,16 +100,16 @@ void LevelNavigation::CheckReachability(const LevelData& level, const engine::Na
         if (!kind || !kind->mustBeReachable)
             continue;
         switch (reach.Of(ReachPoint(level, object))) {
-        case engine::NavMeshReach::OffMesh:
-            errors.push_back({level.file, object.where.line, object.where.column,
-                              object.kind + " is not on the navmesh"});
-            break;
-        case engine::NavMeshReach::Unreachable:
-            errors.push_back({level.file, object.where.line, object.where.column,
-                              object.kind + " cannot be reached from the PlayerStart"});
-            break;
-        case engine::NavMeshReach::Reachable:
-            break;
+            case engine::NavMeshReach::OffMesh:
+                errors.push_back({level.file, object.where.line, object.where.column,
+                                  object.kind + " is not on the navmesh"});
+                break;
+            case engine::NavMeshReach::Unreachable:
+                errors.push_back({level.file, object.where.line, object.where.column,
+                                  object.kind + " cannot be reached from the PlayerStart"});
+                break;
+            case engine::NavMeshReach::Reachable:
+                break;
         }
     }
 }

@@ -15,9 +15,9 @@
 #include "game/core/GameState.h"
 #include "game/core/MyScenes.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/services/AdsService.h"
 #include "game/results/ProgressBar.h"
 #include "game/results/TimeFormat.h"
+#include "game/services/AdsService.h"
 #include "game/services/CustomEvents.h"
 
 namespace game {

@@ -93,8 +93,8 @@ std::map<std::string, std::string> LevelSettingsOf() {
 // A level scene: the level file's objects, then what every scene carries.
 void RegisterLevel(engine::Runtime& runtime, const std::string& name,
                    const GameEnvironment& environment) {
-    engine::SceneDefinition level = LevelSceneDefinition(
-        name, environment.contentDirectory, environment.cache() / kNavMeshCacheFolder);
+    engine::SceneDefinition level = LevelSceneDefinition(name, environment.contentDirectory,
+                                                         environment.cache() / kNavMeshCacheFolder);
     runtime.scenes().Register(
         {name,
          [buildLevel = level.build](engine::Scene& scene) {

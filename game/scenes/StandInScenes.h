@@ -11,7 +11,8 @@ namespace game {
 void BuildOutroStandIn(engine::Scene& scene);       ///< "Outro" -> "PostGameAd"
 void BuildPostGameAdStandIn(engine::Scene& scene);  ///< "PostGameAd" -> "Win"/"Over"/"MenuLoader"
 void BuildPreGameAdStandIn(engine::Scene& scene);   ///< "PreGameAd" -> the chosen level
-void BuildMenuStandIn(engine::Scene& scene);  ///< "Menu": the round choice (level, difficulty), Play
+void BuildMenuStandIn(
+    engine::Scene& scene);  ///< "Menu": the round choice (level, difficulty), Play
 void BuildIntroStandIn(engine::Scene& scene);    ///< "Intro" -> "Loading" after a moment
 void BuildLoadingStandIn(engine::Scene& scene);  ///< "Loading" -> the chosen level
 

@@ -52,7 +52,8 @@ DirectoryOutcome LaunchTogether(const fs::path& data) {
     for (auto& game : games) {
         game->ReadAll();
         const int status = game->Wait();
-        outcome.exitCodes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+        outcome.exitCodes.push_back(WIFEXITED(status) ? WEXITSTATUS(status)
+                                                      : 128 + WTERMSIG(status));
     }
     for (const std::string& line : Lines(data / "analytics.jsonl")) {
         const auto event = nlohmann::json::parse(line, nullptr, false);

@@ -103,11 +103,9 @@ void SetMode(const fs::path& path, fs::perms mode) {
 
 TEST(StoreFaultTest, FullOrReadOnlyDiskKeepsTheStoresUntilItIsFixed) {
     const std::vector<StoreFault> faults = {
-        {"disk full",
-         [](const fs::path&) {}, [](const fs::path&) {}, "disk I/O error",
+        {"disk full", [](const fs::path&) {}, [](const fs::path&) {}, "disk I/O error",
          "Free some space on the disk that holds"},
-        {"read-only mount",
-         [](const fs::path&) {}, [](const fs::path&) {}, "Read-only file system",
+        {"read-only mount", [](const fs::path&) {}, [](const fs::path&) {}, "Read-only file system",
          "Check that your user may read and write"},
     };
     for (std::size_t index = 0; index < faults.size(); ++index) {
@@ -137,11 +135,9 @@ TEST(StoreFaultTest, FilesTheGameMayNotReadAreKeptNotReplaced) {
          },
          "Permission denied", "Check that your user may read and write"},
         {"data folder read-only",
-         [](const fs::path& data) {
-             SetMode(data, fs::perms::owner_read | fs::perms::owner_exec);
-         },
-         [](const fs::path& data) { SetMode(data, fs::perms::owner_all); },
-         "cannot be written", "Check that your user may read and write"},
+         [](const fs::path& data) { SetMode(data, fs::perms::owner_read | fs::perms::owner_exec); },
+         [](const fs::path& data) { SetMode(data, fs::perms::owner_all); }, "cannot be written",
+         "Check that your user may read and write"},
         {"key unreadable",
          [](const fs::path& data) { SetMode(data / "nokthar.key", fs::perms::none); },
          [](const fs::path& data) { SetMode(data / "nokthar.key", fs::perms::owner_read); },
