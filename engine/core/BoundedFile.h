@@ -15,7 +15,7 @@ public:
     struct Read {
         std::optional<std::string> contents;  // the whole file; empty text for an empty file
         bool missing = false;                 // no file there at all
-        std::string error;  // why it was refused: "the file is a directory", ...
+        std::string error;                    // why it was refused: "the file is a directory", ...
     };
 
     static Read ReadAll(const std::filesystem::path& path, std::size_t maxBytes);

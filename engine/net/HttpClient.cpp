@@ -7,13 +7,13 @@
 
 #include <sys/stat.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstring>
-#include <optional>
-#include <strings.h>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/Application.h"
 
@@ -85,8 +85,8 @@ std::string FileUrlProblem(const std::string& url) {
     if (rest.rfind("localhost/", 0) == 0)
         rest.erase(0, 9);
     int length = 0;
-    char* decoded = curl_easy_unescape(nullptr, rest.c_str(), static_cast<int>(rest.size()),
-                                       &length);
+    char* decoded =
+        curl_easy_unescape(nullptr, rest.c_str(), static_cast<int>(rest.size()), &length);
     if (!decoded)
         return "cannot read the file name";
     const std::string path(decoded, static_cast<std::size_t>(length));

@@ -42,8 +42,9 @@ bool FillOne(std::string_view body, const NamedFields::Values& values, std::stri
         align = spec.front();
         spec.remove_prefix(1);
     }
-    if (spec.empty() || spec.size() > 2 ||
-        !std::all_of(spec.begin(), spec.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+    if (spec.empty() || spec.size() > 2 || !std::all_of(spec.begin(), spec.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        })) {
         problem = "field {" + std::string(body) + "} has a width the game does not read";
         return false;
     }

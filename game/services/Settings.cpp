@@ -52,8 +52,8 @@ public:
         const double seconds = value->get<double>();
         const double clamped = std::clamp(seconds, lowest, highest);
         if (clamped != seconds)
-            spdlog::warn("{}: \"{}\" of {} s is outside {}..{} s; using {} s", file_, key,
-                         seconds, lowest, highest, clamped);
+            spdlog::warn("{}: \"{}\" of {} s is outside {}..{} s; using {} s", file_, key, seconds,
+                         lowest, highest, clamped);
         target = static_cast<float>(clamped);
     }
     void PositiveCount(const char* key, std::size_t& target) {
@@ -89,9 +89,9 @@ private:
 // The settings are a few lines; a far larger file is the wrong one and is not read.
 constexpr std::size_t kMaxSettingsFileBytes = 1u << 20;  ///< [bytes]
 // A fetch shorter than this cannot even connect; the boot waits as long as the fetch at most.
-constexpr double kShortestFetchTimeoutSeconds = 0.1;  ///< [s]
-constexpr double kLongestFetchTimeoutSeconds = 60.0;  ///< [s]
-constexpr double kShortestUploadIntervalSeconds = 1.0;     ///< [s]
+constexpr double kShortestFetchTimeoutSeconds = 0.1;      ///< [s]
+constexpr double kLongestFetchTimeoutSeconds = 60.0;      ///< [s]
+constexpr double kShortestUploadIntervalSeconds = 1.0;    ///< [s]
 constexpr double kLongestUploadIntervalSeconds = 3600.0;  ///< [s]
 
 }  // namespace
@@ -108,7 +108,8 @@ Settings Settings::Load(const std::filesystem::path& dataDirectory,
                         const std::filesystem::path& contentDirectory) {
     Settings settings = Defaults(contentDirectory);
     const auto path = dataDirectory / kFileName;
-    const engine::BoundedFile::Read read = engine::BoundedFile::ReadAll(path, kMaxSettingsFileBytes);
+    const engine::BoundedFile::Read read =
+        engine::BoundedFile::ReadAll(path, kMaxSettingsFileBytes);
     if (read.missing)
         return settings;
     if (!read.contents) {
@@ -129,16 +130,16 @@ Settings Settings::Load(const std::filesystem::path& dataDirectory,
     }
     SettingsReader reader(document, path.string());
     reader.Url("remoteConfigUrl", settings.remoteConfigUrl, {"file://", "http://", "https://"},
-             "file://, http:// or https://");
+               "file://, http:// or https://");
     reader.Url("remoteSettingsUrl", settings.remoteSettingsUrl, {"file://", "http://", "https://"},
-             "file://, http:// or https://");
+               "file://, http:// or https://");
     reader.Seconds("remoteConfigFetchTimeoutSeconds", settings.remoteConfigFetchTimeoutSeconds,
-                 kShortestFetchTimeoutSeconds, kLongestFetchTimeoutSeconds);
+                   kShortestFetchTimeoutSeconds, kLongestFetchTimeoutSeconds);
     reader.Url("analyticsCollectorUrl", settings.analyticsCollectorUrl, {"http://", "https://"},
-             "http:// or https://");
+               "http:// or https://");
     reader.PositiveCount("analyticsBatchSize", settings.analyticsBatchSize);
     reader.Seconds("analyticsUploadIntervalSeconds", settings.analyticsUploadIntervalSeconds,
-                 kShortestUploadIntervalSeconds, kLongestUploadIntervalSeconds);
+                   kShortestUploadIntervalSeconds, kLongestUploadIntervalSeconds);
     reader.WarnUnknownKeys();
     return settings;
 }

@@ -143,8 +143,8 @@ TEST(BadFileTest, DamagedFilesAreRefusedWithTheFileAndWhatIsWrong) {
         {"settings", Damage::Directory, ": the file is a directory"},
         {"settings", Damage::Unreadable, ": cannot open the file: Permission denied"},
     };
-    const char* damageNames[] = {"empty", "truncated", "binary", "enormous", "a directory",
-                                 "unreadable"};
+    const char* damageNames[] = {"empty",    "truncated",   "binary",
+                                 "enormous", "a directory", "unreadable"};
     for (const BadFile& bad : cases) {
         SCOPED_TRACE(std::string(bad.reader) + " file, " +
                      damageNames[static_cast<int>(bad.damage)]);

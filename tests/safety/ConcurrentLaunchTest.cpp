@@ -112,8 +112,8 @@ TEST(ConcurrentLaunchTest, ASecondGameLogsBesideTheFirstOneInsteadOfCuttingIt) {
     engine::InitLogging(directory.path(), false);
     spdlog::warn("the first game is running");
 
-    safety::ChildProcess second({NOKTHAR_GAME, "--headless", "--frames", "5", "--data-dir",
-                                 directory.path().string()});
+    safety::ChildProcess second(
+        {NOKTHAR_GAME, "--headless", "--frames", "5", "--data-dir", directory.path().string()});
     second.ReadAll();
     const int status = second.Wait();
     spdlog::warn("the first game is still running");

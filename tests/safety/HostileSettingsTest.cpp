@@ -31,7 +31,7 @@ using storage_test::LogCapture;
 using storage_test::TemporaryDirectory;
 
 constexpr std::size_t kCap = 1u << 20;                  ///< the documents' size limit [bytes]
-constexpr std::uintmax_t kHugeFileBytes = 3ull << 30;  ///< sparse, so it costs no disk [bytes]
+constexpr std::uintmax_t kHugeFileBytes = 3ull << 30;   ///< sparse, so it costs no disk [bytes]
 constexpr std::size_t kEndlessStreamLimit = 64u << 20;  ///< the server gives up after [bytes]
 
 struct Download {
@@ -54,11 +54,11 @@ TEST(HostileSettingsTest, EveryDownloadEndsBoundedWhateverTheUrlPointsAt) {
 
     nokthar_test::LoopbackServer server;
     server.server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("application/json", [](std::size_t offset,
-                                                                 httplib::DataSink& sink) {
-            const std::string chunk(64 * 1024, ' ');
-            return offset < kEndlessStreamLimit && sink.write(chunk.data(), chunk.size());
-        });
+        res.set_chunked_content_provider(
+            "application/json", [](std::size_t offset, httplib::DataSink& sink) {
+                const std::string chunk(64 * 1024, ' ');
+                return offset < kEndlessStreamLimit && sink.write(chunk.data(), chunk.size());
+            });
     });
     server.server.Get("/stalled", [&server](const httplib::Request&, httplib::Response& res) {
         server.Hold(std::chrono::milliseconds(15000));
@@ -69,20 +69,19 @@ TEST(HostileSettingsTest, EveryDownloadEndsBoundedWhateverTheUrlPointsAt) {
     const float infinity = std::numeric_limits<float>::infinity();
     const std::vector<Download> downloads = {
         {"a good document", "file://" + good.string(), 3.0f, HttpResult::Ok, ""},
-        {"a good document, infinite time-out", "file://" + good.string(), infinity,
-         HttpResult::Ok, ""},
-        {"/dev/zero", "file:///dev/zero", 3.0f, HttpResult::InvalidRequest,
-         "not a regular file"},
+        {"a good document, infinite time-out", "file://" + good.string(), infinity, HttpResult::Ok,
+         ""},
+        {"/dev/zero", "file:///dev/zero", 3.0f, HttpResult::InvalidRequest, "not a regular file"},
         {"a pipe", "file://" + pipe.string(), 3.0f, HttpResult::InvalidRequest,
          "not a regular file"},
-        {"a directory", "file://" + directory.path().string(), 3.0f,
-         HttpResult::InvalidRequest, "is a directory"},
+        {"a directory", "file://" + directory.path().string(), 3.0f, HttpResult::InvalidRequest,
+         "is a directory"},
         {"a 3 GB file", "file://" + huge.string(), 3.0f, HttpResult::TooLarge,
          "larger than the 1048576 bytes"},
-        {"a server that streams without end", server.Url("/endless"), 30.0f,
-         HttpResult::TooLarge, "larger than the 1048576 bytes"},
-        {"a stalled server, 0.5 ms time-out", server.Url("/stalled"), 0.0005f,
-         HttpResult::Timeout, ""},
+        {"a server that streams without end", server.Url("/endless"), 30.0f, HttpResult::TooLarge,
+         "larger than the 1048576 bytes"},
+        {"a stalled server, 0.5 ms time-out", server.Url("/stalled"), 0.0005f, HttpResult::Timeout,
+         ""},
     };
 
     engine::Runtime runtime;
@@ -94,14 +93,15 @@ TEST(HostileSettingsTest, EveryDownloadEndsBoundedWhateverTheUrlPointsAt) {
         request.connectTimeoutSeconds = download.timeoutSeconds;
         request.maxBodyBytes = kCap;
         for (const bool blocking : {false, true}) {
-            SCOPED_TRACE(std::string(download.name) + (blocking ? ", blocking" : ", on the I/O thread"));
+            SCOPED_TRACE(std::string(download.name) +
+                         (blocking ? ", blocking" : ", on the I/O thread"));
             std::optional<HttpResponse> got;
             if (blocking) {
                 got = HttpClient::SendBlocking(request);
             } else {
                 client.Send(request, [&got](const HttpResponse& response) { got = response; });
-                ASSERT_TRUE(nokthar_test::StepUntil(runtime, [&] { return got.has_value(); },
-                                                    std::chrono::milliseconds(60000)));
+                ASSERT_TRUE(nokthar_test::StepUntil(
+                    runtime, [&] { return got.has_value(); }, std::chrono::milliseconds(60000)));
             }
             EXPECT_EQ(got->result, download.expected)
                 << engine::ToString(got->result) << ": " << got->error;

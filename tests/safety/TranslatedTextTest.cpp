@@ -45,8 +45,7 @@ TEST(TranslatedTextTest, OnlyTheGamesOwnPlaceholdersAreFilledAndNoneGrowsWithout
     for (const Translation& translation : translations) {
         SCOPED_TRACE(translation.text);
         engine::Localization::Instance().LoadFromText(
-            std::string("term,text\nOnlyCoinsLeft,\"") + translation.text + "\"\n", "xx",
-            "xx.csv");
+            std::string("term,text\nOnlyCoinsLeft,\"") + translation.text + "\"\n", "xx", "xx.csv");
         storage_test::LogCapture log;
         engine::GameObject& object = engine::GameObject::Create("CoinsLeft");
         engine::Text& label = object.AddComponent<engine::Text>();

@@ -146,7 +146,8 @@ TEST(LevelParser, OneRunReportsEveryBadLine) {
 TEST(LevelParser, AMissingFileIsNamed) {
     const LevelErrors errors = CheckLevelFile("/nonexistent/nowhere.level");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].ToString(), "/nonexistent/nowhere.level: cannot open the file: No such file or directory");
+    EXPECT_EQ(errors[0].ToString(),
+              "/nonexistent/nowhere.level: cannot open the file: No such file or directory");
 }
 
 TEST(LevelParser, ErrorTextNamesFileLineAndColumn) {
