@@ -98,7 +98,8 @@ TEST_F(AutoplayEyeTest, AnEyeInViewIsTakenAndSpentOnceTheMonsterIsLost) {
     pausedMenuLeftOpen = pause->IsPauseMenuOpen() || pause->IsPaused();
 
     EXPECT_TRUE(taken) << "the eye lying in view was never taken";
-    EXPECT_LT(takenAt, autoplay.tuning.eyeAfterLost) << "the eye was taken only after the look was due";
+    EXPECT_LT(takenAt, autoplay.tuning.eyeAfterLost)
+        << "the eye was taken only after the look was due";
     EXPECT_TRUE(looked) << "the view never went to the monster's eyes";
     EXPECT_TRUE(ownViewOffWhileLooking) << "its own view stayed on during the look";
     EXPECT_EQ(autoplay.stats->eyesUsed, 1);
