@@ -40,6 +40,7 @@ constexpr float kDoorWidth = 0.9f;         ///< one leaf [m]
 constexpr float kLeafHeight = 2.15f;       ///< [m]
 constexpr float kDoorwayDepth = 2.0f;      ///< the player's trigger reaches this far across [m]
 constexpr float kCeilingLightDrop = 0.3f;  ///< below the ceiling when no h is given [m]
+constexpr const char* kBlockerName = "InteractableBlocker";
 
 glm::quat Yaw(float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
@@ -127,7 +128,10 @@ private:
             auto& renderer = object.AddComponent<engine::MeshRenderer>();
             renderer.mesh = engine::Mesh::SharedPrimitive(PrimitiveType::Cube);
             renderer.SetSharedMaterial(palette_.Get(colour));
-            ModelBuilder::Box(object, glm::vec3(0.0f), glm::vec3(1.0f)).isStatic = true;
+            engine::BoxCollider& solid =
+                ModelBuilder::Box(object, glm::vec3(0.0f), glm::vec3(1.0f));
+            solid.isStatic = true;
+            Shield(solid);
         }
         // A smooth slope under the steps for feet that would catch on their edges.
         for (const LevelRamp& ramp : layout.ramps) {
@@ -144,6 +148,16 @@ private:
             ModelBuilder::Box(object, {0.0f, -0.05f, 0.0f}, {ramp.width, 0.1f, length}).isStatic =
                 true;
         }
+    }
+
+    // A tap looks for the "Interactable" layer alone, so each solid piece the level builds (walls,
+    // steps, banisters, closed doors, the sides of furniture) gets a twin on that layer that stops
+    // it: nothing is taken through them.
+    void Shield(engine::BoxCollider& solid) {
+        GameObject& shield = scene_.CreateObject(kBlockerName, &solid.gameObject());
+        shield.SetTag(kBlockerName);
+        shield.SetLayer(LevelLayers::Index("Interactable"));
+        ModelBuilder::Box(shield, solid.center(), solid.size()).isStatic = solid.isStatic;
     }
 
     GameObject& BuildObject(const LevelObject& object) {
@@ -252,8 +266,10 @@ private:
         const glm::vec3 size = kind.colliderSize;
         switch (kind.collider) {
             case ColliderRole::Tap:
-            case ColliderRole::Solid:
                 ModelBuilder::Box(root, {0.0f, size.y * 0.5f, 0.0f}, size);
+                break;
+            case ColliderRole::Solid:
+                Shield(ModelBuilder::Box(root, {0.0f, size.y * 0.5f, 0.0f}, size));
                 break;
             case ColliderRole::Trigger: {
                 const glm::vec3 volume{object.GetFloat("width", size.x),
@@ -277,7 +293,7 @@ private:
         auto solid = [&](const glm::vec3& centre, const glm::vec3& size, const char* colour) {
             GameObject& part = models_.Part(root, Shape(PrimitiveType::Cube, centre, size, colour));
             part.SetLayer(furniture);
-            ModelBuilder::Box(part, glm::vec3(0.0f), glm::vec3(1.0f));
+            Shield(ModelBuilder::Box(part, glm::vec3(0.0f), glm::vec3(1.0f)));
         };
         auto leaf = [&](const char* name, const glm::vec3& hinge, const glm::vec3& centre,
                         const glm::vec3& size, const char* colour) -> GameObject& {
@@ -345,7 +361,8 @@ private:
         ModelBuilder::Box(root, {0, 1.1f, 0}, {cell, 2.2f, kDoorwayDepth}, true);
         GameObject& blocker = models_.Point(root, "DoorCollider", glm::vec3(0.0f));
         blocker.SetLayer(doors);
-        ModelBuilder::Box(blocker, {0, 1.1f, 0}, {cell, 2.2f, 0.1f});
+        // Its twin goes with it: switched off while the door stands open.
+        Shield(ModelBuilder::Box(blocker, {0, 1.1f, 0}, {cell, 2.2f, 0.1f}));
         GameObject& monsters = models_.Point(root, "DoorTrigger", glm::vec3(0.0f));
         monsters.SetLayer(ignore);
         ModelBuilder::Box(monsters, {0, 1.0f, 0}, {cell * 0.9f, 2.0f, 0.6f}, true);
@@ -404,7 +421,8 @@ private:
     void BuildSafe(GameObject& root, const LevelKind& kind, const LevelObject& object) {
         const glm::vec3 body = kind.colliderSize;
         models_.Parts(root, kind.parts);
-        ModelBuilder::Box(root, {0, body.y * 0.5f, -0.02f}, {body.x, body.y, body.z - 0.04f});
+        Shield(
+            ModelBuilder::Box(root, {0, body.y * 0.5f, -0.02f}, {body.x, body.y, body.z - 0.04f}));
         root.SetLayer(LevelLayers::Index("Furniture"));
         GameObject& door = models_.Point(root, "safeDoor", {-body.x * 0.5f, 0, body.z * 0.5f});
         door.SetLayer(LevelLayers::Index("Interactable"));

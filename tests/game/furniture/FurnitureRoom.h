@@ -27,6 +27,7 @@
 #include "game/house/furniture/FurnitureBehaviours.h"
 #include "game/levels/LevelLayers.h"
 #include "game/levels/LevelLoader.h"
+#include "game/levels/LevelObjectSettings.h"
 #include "game/round/MoneyBag.h"
 #include "tests/support/LevelTestScene.h"
 #include "tests/support/MessageRecorder.h"
@@ -170,9 +171,10 @@ protected:
         runtime.StepFrames(1);
     }
 
+    // The piece of furniture the part belongs to: the object the level file placed.
     static engine::GameObject& RootOf(engine::GameObject& part) {
         engine::GameObject* root = &part;
-        while (root->parent())
+        while (root->parent() && !root->GetComponent<game::LevelObjectSettings>())
             root = root->parent();
         return *root;
     }

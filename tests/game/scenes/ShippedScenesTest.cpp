@@ -2,6 +2,8 @@
 // `nokthar --level` opens them, and checked for what each level must carry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -13,7 +15,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SecurePreferences.h"
 #include "engine/ui/Image.h"
@@ -30,17 +38,25 @@
 #include "game/house/BlackoutPc.h"
 #include "game/house/Blink.h"
 #include "game/house/Candle.h"
+#include "game/house/Interactable.h"
 #include "game/house/InteractableHandler.h"
 #include "game/house/InteractableHighlight.h"
+#include "game/house/InteractionManager.h"
 #include "game/house/Lamp.h"
 #include "game/house/LightmapBlackoutHandler.h"
 #include "game/house/Negatoscope.h"
 #include "game/house/ThunderStrikes.h"
+#include "game/house/doors/Door.h"
+#include "game/house/furniture/Freezer.h"
+#include "game/house/furniture/FurnitureJournalEntry.h"
+#include "game/house/furniture/OpeningFurniture.h"
+#include "game/house/furniture/Suitcase.h"
 #include "game/round/CollectibleAnimationHandler.h"
 #include "game/round/MoneyBag.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/FakeAds.h"
 #include "tests/support/GameTestEnvironment.h"
+#include "tests/support/TemporaryDataDirectory.h"
 
 namespace {
 
@@ -64,6 +80,64 @@ void PrintTo(const ShippedLevel& level, std::ostream* out) {
     *out << game::ToString(level.level) << " on " << game::ToString(level.difficulty);
 }
 
+// An axis-aligned box, and whether a segment passes through it (the slab test).
+struct Box {
+    glm::vec3 min;
+    glm::vec3 max;
+    bool Crosses(const glm::vec3& from, const glm::vec3& to) const {
+        float enter = 0.0f;
+        float leave = 1.0f;
+        const glm::vec3 span = to - from;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(span[axis]) < 1e-6f) {
+                if (from[axis] < min[axis] || from[axis] > max[axis])
+                    return false;
+                continue;
+            }
+            float a = (min[axis] - from[axis]) / span[axis];
+            float b = (max[axis] - from[axis]) / span[axis];
+            if (a > b)
+                std::swap(a, b);
+            enter = std::max(enter, a);
+            leave = std::min(leave, b);
+            if (enter > leave)
+                return false;
+        }
+        return true;
+    }
+};
+
+// Feet within a door's reach open it: its player trigger spans the doorway's cell and a metre
+// to either side.
+bool InADoorway(const glm::vec3& feet, const std::vector<glm::vec3>& doorways) {
+    constexpr float kDoorReach = 1.0f;  ///< [m]
+    for (const glm::vec3& door : doorways) {
+        if (std::abs(feet.x - door.x) < kDoorReach && std::abs(feet.z - door.z) < kDoorReach &&
+            std::abs(feet.y - door.y) < kDoorReach)
+            return true;
+    }
+    return false;
+}
+
+// Lies inside a piece of furniture and is taken as it opens.
+bool Held(const engine::GameObject& item) {
+    for (game::OpeningFurniture* furniture :
+         engine::FindObjectsOfType<game::OpeningFurniture>(true)) {
+        if (furniture->collectible.Get() == &item)
+            return true;
+    }
+    return false;
+}
+
+// The object itself or one of its parts.
+bool PartOf(const engine::GameObject& part, const engine::GameObject& whole) {
+    for (const engine::GameObject* at = &part; at; at = at->parent()) {
+        if (at == &whole)
+            return true;
+    }
+    return false;
+}
+
 template <typename T>
 int Count() {
     return static_cast<int>(engine::FindObjectsOfType<T>().size());
@@ -72,11 +146,7 @@ int Count() {
 class ShippedScenesTest : public ::testing::TestWithParam<ShippedLevel> {
 protected:
     ShippedScenesTest() {
-        dataDirectory = std::filesystem::temp_directory_path() /
-                        ("nokthar-shipped-" + std::string(game::ToString(GetParam().level)) + "-" +
-                         std::string(game::ToString(GetParam().difficulty)));
-        std::filesystem::remove_all(dataDirectory);
-        game::InstallGame(runtime, {dataDirectory, NOKTHAR_CONTENT_DIR});
+        game::InstallGame(runtime, {data.path(), NOKTHAR_CONTENT_DIR});
         // An install that has played before and owns a chapter.
         engine::Preferences::SetInt(game::PreferenceKeys::kPlayCounter, kStoredPlayCounter);
         engine::SecurePreferences::SetInt(game::PreferenceKeys::kHospitalLevel, 1);
@@ -85,14 +155,11 @@ protected:
         game::StartRoundNow();
         runtime.StepFrames(60);
     }
-    ~ShippedScenesTest() override {
-        game::ShutdownGame();
-        std::filesystem::remove_all(dataDirectory);
-    }
+    ~ShippedScenesTest() override { game::ShutdownGame(); }
 
     testsupport::GameTestEnvironment environment;  // first: a fresh launch's process-wide state
+    testsupport::TemporaryDataDirectory data{"shipped"};
     engine::Runtime runtime;
-    std::filesystem::path dataDirectory;
 };
 
 TEST_P(ShippedScenesTest, TheBootsLoadsHaveRunOnTheWayIn) {
@@ -206,6 +273,123 @@ TEST_P(ShippedScenesTest, TheMoreEyesWindowPausesTheRoundAndEscapeClosesIt) {
     EXPECT_FALSE(game::PauseManager::Instance().IsPaused());
     runtime.StepFrames(30);
     EXPECT_GT(engine::Time::time(), before);
+}
+
+// From every spot a player can stand on near a tappable thing, the tap that reaches it must not
+// pass through a wall, a closed door, a banister or the sides of a cabinet on its way.
+TEST_P(ShippedScenesTest, NothingIsTakenThroughAWallADoorOrABanister) {
+    constexpr float kEyeHeight = 1.6f;  ///< of the player's camera above the feet [m]
+    constexpr float kSearch = 2.4f;     ///< around each object, past the crosshair's reach [m]
+    constexpr float kStep = 0.12f;      ///< between two standing spots tried [m]
+    constexpr float kGround = 0.25f;    ///< a spot this close to the navmesh stands on it [m]
+    constexpr float kOverRail = 1.2f;   ///< no reaching over a banister below this [m]
+    constexpr float kTapRadius = game::InteractionManager::kTapRadius;
+    const engine::LayerMask tappable = engine::LayerMask::GetMask({"Interactable"});
+    const engine::LayerMask solid = engine::LayerMask::GetMask({"Walls", "Doors", "Furniture"});
+    std::vector<glm::vec3> doorways;
+    for (game::Door* door : engine::FindObjectsOfType<game::Door>())
+        doorways.push_back(door->transform().position());
+    // Every spot a bag or an eye may lie on, not only this round's draw.
+    for (game::Interactable* item : engine::FindObjectsOfType<game::Interactable>(true))
+        item->gameObject().SetActive(true);
+    runtime.StepFrames(1);
+    // Over a banister counts too: up to a doorway's height above its rail.
+    std::vector<Box> banisterScreens;
+    for (engine::BoxCollider* box : engine::FindObjectsOfType<engine::BoxCollider>()) {
+        const engine::GameObject* banister = &box->gameObject();
+        if (banister->name() != "Banister")
+            continue;
+        const glm::vec3 half = banister->transform().localScale() * 0.5f;
+        const glm::vec3 at = banister->transform().position();
+        banisterScreens.push_back({at - half, at + half + glm::vec3(0.0f, kOverRail, 0.0f)});
+    }
+    std::vector<std::string> reachedThrough;
+    std::vector<std::string> lockedAway;
+    for (game::Interactable* item : engine::FindObjectsOfType<game::Interactable>()) {
+        auto* renderer = item->gameObject().GetComponentInChildren<engine::MeshRenderer>();
+        if (!renderer)
+            continue;
+        const glm::vec3 target = renderer->worldBounds().center;
+        bool takeable = false;
+        for (float dx = -kSearch; dx <= kSearch; dx += kStep) {
+            for (float dz = -kSearch; dz <= kSearch; dz += kStep) {
+                const glm::vec3 probe = target + glm::vec3(dx, -1.0f, dz);
+                const engine::NavMeshHit ground = engine::NavMesh::SamplePosition(probe, 1.5f);
+                if (!ground.hit || glm::length(glm::vec2(ground.position.x - probe.x,
+                                                         ground.position.z - probe.z)) > kGround)
+                    continue;
+                const glm::vec3 eye = ground.position + glm::vec3(0.0f, kEyeHeight, 0.0f);
+                // A head inside a flight or a wall is no place a player stands; in a doorway
+                // the door stands open for them.
+                if (!engine::Physics::OverlapSphere(eye, kTapRadius, solid).empty() ||
+                    InADoorway(ground.position, doorways))
+                    continue;
+                const glm::vec3 toTarget = target - eye;
+                const float distance = glm::length(toTarget);
+                if (distance > game::InteractionManager::kCrosshairReach)
+                    continue;
+                const glm::vec3 direction = toTarget / distance;
+                const auto tap = engine::Physics::SphereCast(
+                    eye, kTapRadius, direction, game::InteractionManager::kCrosshairReach,
+                    tappable);
+                if (!tap || &tap->collider->gameObject() != &item->gameObject() ||
+                    tap->collider->gameObject().CompareTag(game::InteractionManager::kBlockerTag))
+                    continue;
+                const auto wall = engine::Physics::Raycast(eye, direction, tap->distance, solid);
+                std::string through;
+                if (wall && !PartOf(wall->collider->gameObject(), item->gameObject()))
+                    through = wall->collider->gameObject().name();
+                for (const Box& screen : banisterScreens) {
+                    if (through.empty() && screen.Crosses(eye, eye + direction * tap->distance))
+                        through = "over a banister";
+                }
+                if (through.empty()) {
+                    takeable = true;
+                } else {
+                    reachedThrough.push_back(item->gameObject().name() + " through " + through);
+                    dx = dz = kSearch + 1.0f;  // one report per object
+                }
+            }
+        }
+        // The shields must not lock a bag or an eye away: each is taken from somewhere.
+        const std::string& tag = item->gameObject().tag();
+        if (!takeable && (tag == "MoneyBag" || tag == "eyes") && !Held(item->gameObject()))
+            lockedAway.push_back(item->gameObject().name());
+    }
+    EXPECT_TRUE(reachedThrough.empty()) << ::testing::PrintToString(reachedThrough);
+    EXPECT_TRUE(lockedAway.empty()) << ::testing::PrintToString(lockedAway);
+}
+
+// Furniture holds bags and eyes that are taken as it opens, and notes for the journal.
+TEST_P(ShippedScenesTest, FurnitureHoldsThingsAndNotes) {
+    int holding = 0;
+    int taken = 0;
+    for (game::OpeningFurniture* furniture :
+         engine::FindObjectsOfType<game::OpeningFurniture>(true)) {
+        engine::GameObject* inside = furniture->collectible.Get();
+        if (!inside)
+            continue;
+        ++holding;
+        inside->SetActive(true);  // as if this round drew it
+        runtime.StepFrames(1);
+        furniture->Clicked();
+        runtime.StepFrames(60);
+        EXPECT_FALSE(inside->activeInHierarchy()) << inside->name() << " is taken as it opens";
+        ++taken;
+    }
+    EXPECT_GE(holding, 2);
+    EXPECT_EQ(taken, holding);
+    int notes = 0;
+    for (game::Suitcase* suitcase : engine::FindObjectsOfType<game::Suitcase>(true)) {
+        if (!suitcase->suitcase)
+            continue;
+        ++notes;
+        suitcase->Clicked();
+        EXPECT_TRUE(suitcase->suitcase->IsUnlocked()) << "the note is read into the journal";
+    }
+    for (game::Freezer* freezer : engine::FindObjectsOfType<game::Freezer>(true))
+        notes += freezer->journalEntry ? 1 : 0;
+    EXPECT_GE(notes, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
