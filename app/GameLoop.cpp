@@ -23,6 +23,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/gl/UiGlPass.h"
 #include "game/core/GameState.h"
+#include "game/levels/LevelLoadFailures.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -49,6 +50,22 @@ void PrintSceneLoads(engine::Runtime& runtime) {
 
 bool BudgetLeft(int budget, int frame) {
     return budget < 0 || frame < budget;
+}
+
+// A level that cannot be loaded ends the run: its errors are in the log and on the console,
+// and the exit code tells a script the run was no success.
+constexpr int kBrokenLevelExitCode = 3;
+
+bool LevelBroken() {
+    return game::LevelLoadFailures::Any();
+}
+
+int EndOnBrokenLevel() {
+    for (const std::string& file : game::LevelLoadFailures::Files())
+        std::fprintf(stderr, "%s: the level cannot be loaded (its errors are above); stopping\n",
+                     file.c_str());
+    std::fflush(stderr);
+    return kBrokenLevelExitCode;
 }
 
 template <typename Enum>
@@ -99,6 +116,8 @@ int RunHeadlessAutoplay(engine::Runtime& runtime, const LaunchOptions& options) 
     while (!done && !engine::Application::isQuitRequested() && BudgetLeft(budget, frame)) {
         runtime.StepFixed();
         ++frame;
+        if (LevelBroken())
+            return EndOnBrokenLevel();
         done = autoplay.AfterFrame(engine::Time::unscaledDeltaTime());
     }
     return autoplay.Finish();
@@ -115,6 +134,8 @@ int RunHeadless(engine::Runtime& runtime, const LaunchOptions& options) {
     while (!engine::Application::isQuitRequested() && BudgetLeft(budget, frame)) {
         runtime.StepFixed();
         ++frame;
+        if (LevelBroken())
+            return EndOnBrokenLevel();
     }
     std::printf("headless run ended after %d frames (%.2f s of game time)%s\n", frame,
                 engine::Time::unscaledTime(),
@@ -154,11 +175,15 @@ int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOp
         last = now;
         runtime.Step(seconds);
         ++frame;
+        if (LevelBroken())
+            break;
         if (autoplay)
             autoplayDone = autoplay->AfterFrame(engine::Time::unscaledDeltaTime());
     }
     if (auto* input = runtime.GetSystem<engine::InputSystem>())
         input->SetEventSource(nullptr);
+    if (LevelBroken())
+        return EndOnBrokenLevel();
     return autoplay ? autoplay->Finish() : 0;
 }
 
@@ -218,6 +243,7 @@ int RunGame(const LaunchOptions& options) {
         // replays.
         settings.waitForBackgroundWork = headless;
         engine::Runtime runtime(settings);
+        game::LevelLoadFailures::Clear();
         game::GameEnvironment environment(folders.data, contentDirectory);
         environment.configDirectory = folders.config;
         environment.cacheDirectory = folders.cache;

@@ -537,6 +537,23 @@ const std::vector<LevelKind>& LevelKinds::All() {
     return kinds;
 }
 
+const std::vector<SettingRule>& LevelKinds::LevelSettings() {
+    static const std::vector<SettingRule> rules = {
+        Int("eyesToCollect", 0, 99),  // eyes placed in the level [count]
+        Int("eyesAvailable", 0, 99),  // eyes the player holds at the start [count]
+        Flag("map"),                  // the level has a map to pick up
+    };
+    return rules;
+}
+
+const SettingRule* LevelKinds::FindLevelSetting(std::string_view key) {
+    for (const SettingRule& rule : LevelSettings()) {
+        if (rule.key == key)
+            return &rule;
+    }
+    return nullptr;
+}
+
 const LevelKind* LevelKinds::Find(std::string_view name) {
     const auto& kinds = All();
     const auto found = std::find_if(kinds.begin(), kinds.end(),

@@ -172,8 +172,13 @@ private:
             sawFloor2_ = true;
         } else if (word == "setting") {
             LevelSettings settings;
-            ReadSettings(tokens, 1, settings);
-            data_.settings.insert(settings.begin(), settings.end());
+            std::vector<Token> keys;
+            ReadSettings(tokens, 1, settings, &keys);
+            CheckLevelSettings(settings, keys);
+            for (const auto& [key, value] : settings) {
+                if (!data_.settings.emplace(key, value).second)
+                    Error(tokens[0].column, "level setting '" + key + "' given twice");
+            }
         } else if (word == "legend") {
             section_ = Section::Legend;
         } else if (word == "objects") {
@@ -210,6 +215,43 @@ private:
         return ok;
     }
 
+    // One value against the type and range its rule declares.
+    void CheckValue(const SettingRule& rule, const Token& key, const std::string& value) {
+        switch (rule.type) {
+            case SettingType::Number:
+                if (!ToNumber(value))
+                    Error(key.column, "bad number '" + value + "' for " + key.text);
+                break;
+            case SettingType::Integer: {
+                const std::optional<int> number = ToInteger(value);
+                if (!number)
+                    Error(key.column, "bad whole number '" + value + "' for " + key.text);
+                else if (rule.maximum > rule.minimum &&
+                         (*number < rule.minimum || *number > rule.maximum))
+                    Error(key.column, key.text + " must be from " + std::to_string(rule.minimum) +
+                                          " to " + std::to_string(rule.maximum) + ", found " +
+                                          value);
+                break;
+            }
+            case SettingType::Flag:
+                if (!IsFlag(value))
+                    Error(key.column, key.text + " must be true or false, found '" + value + "'");
+                break;
+            case SettingType::Text:
+                break;
+        }
+    }
+
+    // The level-wide values: the game reads exactly these, so the file may give no others.
+    void CheckLevelSettings(const LevelSettings& settings, const std::vector<Token>& keys) {
+        for (const Token& key : keys) {
+            if (const SettingRule* rule = LevelKinds::FindLevelSetting(key.text))
+                CheckValue(*rule, key, settings.at(key.text));
+            else
+                Error(key.column, "unknown level setting '" + key.text + "'");
+        }
+    }
+
     // Checks the placement words (h, facing) and the kind's declared settings.
     void CheckSettings(const LevelKind* kind, const LevelSettings& settings,
                        const std::vector<Token>& keys) {
@@ -220,33 +262,8 @@ private:
                     Error(key.column, "bad number '" + value + "' for " + key.text);
                 continue;
             }
-            const SettingRule* rule = kind ? kind->FindSetting(key.text) : nullptr;
-            if (!rule)
-                continue;
-            switch (rule->type) {
-                case SettingType::Number:
-                    if (!ToNumber(value))
-                        Error(key.column, "bad number '" + value + "' for " + key.text);
-                    break;
-                case SettingType::Integer: {
-                    const std::optional<int> number = ToInteger(value);
-                    if (!number)
-                        Error(key.column, "bad whole number '" + value + "' for " + key.text);
-                    else if (rule->maximum > rule->minimum &&
-                             (*number < rule->minimum || *number > rule->maximum))
-                        Error(key.column, key.text + " must be from " +
-                                              std::to_string(rule->minimum) + " to " +
-                                              std::to_string(rule->maximum) + ", found " + value);
-                    break;
-                }
-                case SettingType::Flag:
-                    if (!IsFlag(value))
-                        Error(key.column,
-                              key.text + " must be true or false, found '" + value + "'");
-                    break;
-                case SettingType::Text:
-                    break;
-            }
+            if (const SettingRule* rule = kind ? kind->FindSetting(key.text) : nullptr)
+                CheckValue(*rule, key, value);
         }
         if (!kind)
             return;

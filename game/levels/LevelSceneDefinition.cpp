@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/nav/NavMeshCache.h"
+#include "game/levels/LevelLoadFailures.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelSceneBuilder.h"
 
@@ -29,7 +30,8 @@ engine::SceneDefinition LevelSceneDefinition(const std::string& sceneName,
         if (!*prepared)
             prepare();
         if (!*prepared) {
-            spdlog::error("{}: the level scene stays empty", file.string());
+            spdlog::error("{}: the level cannot be loaded; its scene stays empty", file.string());
+            LevelLoadFailures::Record(file.string());
             return;
         }
         const std::shared_ptr<LevelData> level = std::move(*prepared);

@@ -225,10 +225,21 @@ private:
     void CheckCounts() {
         int starts = 0;
         int exits = 0;
+        int bags = 0;
+        int monsterStarts = 0;
         for (const LevelObject& object : level_.objects) {
             starts += object.kind == "PlayerStart";
             exits += object.kind == "ExitDoor";
+            bags += object.kind == "MoneyBag";
+            monsterStarts += object.kind == "StartingPosition";
         }
+        // A round is won by taking every bag and is hunted from a starting position: a level
+        // without either cannot be played.
+        if (bags == 0)
+            errors_.push_back({level_.file, 0, 0, "the level has no MoneyBag to collect"});
+        if (monsterStarts == 0)
+            errors_.push_back(
+                {level_.file, 0, 0, "the level has no StartingPosition for the monster"});
         if (starts != 1)
             errors_.push_back(
                 {level_.file, 0, 0,

@@ -114,7 +114,7 @@ std::string Refusal(const std::string& reader, const std::filesystem::path& dire
 TEST(BadFileTest, DamagedFilesAreRefusedWithTheFileAndWhatIsWrong) {
     const std::vector<BadFile> cases = {
         {"level", Damage::Empty, ": the level has no 'level' name"},
-        {"level", Damage::Truncated, ":21: the file ends inside a section: 'end' is missing"},
+        {"level", Damage::Truncated, ":22: the file ends inside a section: 'end' is missing"},
         {"level", Damage::Binary, ":1:5: the level file is not text (byte 0x00)"},
         {"level", Damage::Enormous, ": the file is 3221225472 bytes, more than the 4194304"},
         {"level", Damage::Directory, ": the file is a directory"},

@@ -26,7 +26,8 @@ std::string TwoRooms(const std::string& doorLegend) {
            "#...+...#\n"
            "#...#...#\n"
            "#X#######\n"
-           "end\n\nobjects\nPlayerStart 0 2.5 2.5 facing=90\nend\n";
+           "end\n\nobjects\nPlayerStart 0 2.5 2.5 facing=90\n"
+           "MoneyBag 0 7.5 3.5\nStartingPosition 0 7.5 1.5\nend\n";
 }
 
 class DoorTest : public DoorScene {

@@ -61,6 +61,8 @@ SafeFragment 0 4.5 4.5
 SafeFragment 0 5.5 2.5
 SafeFragment 0 1.5 5.5
 SafeFragment 0 5.5 5.5
+MoneyBag 0 2.5 1.5
+StartingPosition 0 10.5 2.5
 end
 )";
 

@@ -31,6 +31,8 @@ end
 objects
 PlayerStart 0 3.5 4.5 facing=0
 ShuttingDoor 0 3.5 1.5 facing=180 rotation=70
+MoneyBag 0 1.5 4.5
+StartingPosition 0 5.5 4.5
 end
 )";
 

@@ -55,6 +55,7 @@ end
 
 objects
 PlayerStart 0 15.5 3.5 facing=0
+MoneyBag 0 29.5 4.5
 end
 )";
 

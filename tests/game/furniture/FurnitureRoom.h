@@ -69,6 +69,8 @@ Suitcase 0 10.5 1.5 facing=180 name=Suitcase journal=SUITCASE
 Wardrobe 0 13 1.5 facing=180 name=Wardrobe angle=-90
 Bathroom 0 15.5 1.5 facing=180 name=Switch
 Cupboard 0 1.5 4.5 facing=90 name=SecondCupboard
+MoneyBag 0 1.5 6.5
+StartingPosition 0 15.5 6.5
 end
 )";
 

@@ -32,6 +32,7 @@ floor 0 elevation=0 height=3.2
 end
 objects
 PlayerStart 0 1.5 1.5
+StartingPosition 0 2.5 3.5
 end
 )";
 
@@ -125,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"TwoPlayerStarts", kStart, kStart + kStart, 0, 0,
                  "exactly one PlayerStart, found 2"},
         BadLevel{"NoExit", "##X######", "#########", 0, 0, "the level has no exit"},
-        BadLevel{"MissingEnd", kStart + "end\n", kStart, 22, 0, "'end' is missing"},
+        BadLevel{"MissingEnd", "StartingPosition 0 2.5 3.5\nend\n", "StartingPosition 0 2.5 3.5\n", 23, 0,
+                 "'end' is missing"},
         BadLevel{"TabInPlan", "#...#..$#", "#...#\t.$#", 17, 6, "tab in a plan"},
         BadLevel{"FloorOutOfOrder", "floor 0 elevation", "floor 1 elevation", 13, 7,
                  "expected floor 0, found floor 1"}),
@@ -195,6 +197,8 @@ floor 1 elevation=3.4 height=3.2
 end
 objects
 PlayerStart 0 2.5 8.5
+MoneyBag 0 1.5 1.5
+StartingPosition 0 3.5 1.5
 end
 )";
 
