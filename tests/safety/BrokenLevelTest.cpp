@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,36 +64,50 @@ fs::path ContentWithMansion(const fs::path& root, const std::string& mansion) {
 
 struct LevelFault {
     const char* name;
-    std::string find;
-    std::string replace;
-    const char* error;  ///< what both the check and the loader say
+    std::vector<std::pair<std::string, std::string>> edits;  ///< find, replace
+    const char* error;        ///< what both the check and the loader say
+    std::string dropObjects;  ///< a kind whose lines in the objects list are taken out
 };
+
+std::string WithoutObjectLines(const std::string& text, const std::string& kind) {
+    std::istringstream in(text);
+    std::string kept;
+    for (std::string line; std::getline(in, line);) {
+        if (kind.empty() || line.rfind(kind + " ", 0) != 0)
+            kept += line + "\n";
+    }
+    return kept;
+}
 
 TEST(BrokenLevelTest, TheCheckAndTheLoaderRefuseWhatTheGameCannotPlay) {
     const std::string mansion = ReadFile(kContent / "levels" / "mansion.level");
     const std::string settings = "setting eyesToCollect=12 eyesAvailable=1 map=true";
     ASSERT_NE(mansion.find(settings), std::string::npos);
     const std::vector<LevelFault> faults = {
-        {"eyes not a number", "eyesToCollect=12", "eyesToCollect=abc",
-         ":8:9: bad whole number 'abc' for eyesToCollect"},
-        {"eyes below zero", "eyesToCollect=12", "eyesToCollect=-5",
-         ":8:9: eyesToCollect must be from 0 to 99, found -5"},
-        {"eyes past any number", "eyesToCollect=12", "eyesToCollect=1e23",
-         ":8:9: bad whole number '1e23' for eyesToCollect"},
-        {"a map that is not a flag", "map=true", "map=maybe",
-         ":8:42: map must be true or false, found 'maybe'"},
-        {"an unknown setting", "eyesAvailable=1", "eyesAvailabel=1",
-         ":8:26: unknown level setting 'eyesAvailabel'"},
-        {"no money bag", "$ MoneyBag", "$ floor", ": the level has no MoneyBag to collect"},
-        {"no starting position", "s StartingPosition", "s floor",
-         ": the level has no StartingPosition for the monster"},
+        {"eyes not a number", {{"eyesToCollect=12", "eyesToCollect=abc"}},
+         ":8:9: bad whole number 'abc' for eyesToCollect", ""},
+        {"eyes below zero", {{"eyesToCollect=12", "eyesToCollect=-5"}},
+         ":8:9: eyesToCollect must be from 0 to 99, found -5", ""},
+        {"eyes past any number", {{"eyesToCollect=12", "eyesToCollect=1e23"}},
+         ":8:9: bad whole number '1e23' for eyesToCollect", ""},
+        {"a map that is not a flag", {{"map=true", "map=maybe"}},
+         ":8:42: map must be true or false, found 'maybe'", ""},
+        {"an unknown setting", {{"eyesAvailable=1", "eyesAvailabel=1"}},
+         ":8:26: unknown level setting 'eyesAvailabel'", ""},
+        {"no money bag", {{"$ MoneyBag", "$ floor"}}, ": the level has no MoneyBag to collect",
+         "MoneyBag"},
+        {"no starting position", {{"s StartingPosition", "s floor"}},
+         ": the level has no StartingPosition for the monster", "StartingPosition"},
     };
     engine::Runtime runtime;  // the loader builds the navmesh the way a level scene does
     for (const LevelFault& fault : faults) {
         SCOPED_TRACE(fault.name);
         TemporaryDirectory directory;
         const fs::path file = directory.path() / "mansion.level";
-        WriteFile(file, Replace(mansion, fault.find, fault.replace));
+        std::string text = WithoutObjectLines(mansion, fault.dropObjects);
+        for (const auto& [find, replace] : fault.edits)
+            text = Replace(text, find, replace);
+        WriteFile(file, text);
 
         const GameRun check = RunGame({"level", "check", file.string()});
         EXPECT_EQ(check.exitCode, 1) << check.output;
