@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Application.h"
@@ -12,6 +13,10 @@ float Canvas::scaleFactor() const {
         return 1.0f;
     const float byWidth = std::log2(Application::screenWidth() / referenceResolution.x);
     const float byHeight = std::log2(Application::screenHeight() / referenceResolution.y);
+    // A layout made for 16:9 stays whole on 16:10 (and on 4:3): anchored edges keep their
+    // places and nothing drawn for the reference falls off the screen.
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return std::exp2(std::min(byWidth, byHeight));
     return std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
 }
 

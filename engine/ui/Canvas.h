@@ -10,10 +10,17 @@ namespace engine {
 // The root of an interface tree. Its rect is the whole screen; sizes and offsets below it are
 // in reference units, scaled so that a layout made for the reference resolution fills any
 // screen. Canvases draw by sort order (higher on top), then scene load order.
+// How a screen of another shape than the reference scales the layout.
+enum class ScreenMatchMode {
+    Expand,              ///< the whole reference rect fits: wider or taller screens get a margin
+    MatchWidthOrHeight,  ///< blends the width's and the height's scale by matchWidthOrHeight
+};
+
 class Canvas : public Component {
 public:
     int sortOrder = 0;
     glm::vec2 referenceResolution{1920.0f, 1080.0f};  ///< the layout's design size [px]
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0.5f;  ///< 0 scales by width, 1 by height, between blends
     bool scaleWithScreen = true;      ///< false: one reference unit is one pixel
 

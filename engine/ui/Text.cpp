@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -13,17 +14,34 @@ std::shared_ptr<Font> Text::FontToUse() const {
     return Font::Named(fontName);
 }
 
+TextLayoutResult Text::LayoutAt(Font& font, const UiRect& rect, int pixelSize,
+                                const glm::vec4& color) const {
+    TextLayoutSettings settings;
+    settings.pixelSize = pixelSize;
+    settings.wrap = wrap;
+    settings.alignment = alignment;
+    settings.lineSpacing = lineSpacing;
+    return TextLayout::Lay(font, RichText::Parse(text, color, richText), rect, settings);
+}
+
 TextLayoutResult Text::LayoutIn(const UiRect& rect, float scaleFactor,
                                 const glm::vec4& color) const {
     auto font = FontToUse();
     if (!font)
         return {};
-    TextLayoutSettings settings;
-    settings.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scaleFactor)));
-    settings.wrap = wrap;
-    settings.alignment = alignment;
-    settings.lineSpacing = lineSpacing;
-    return TextLayout::Lay(*font, RichText::Parse(text, color, richText), rect, settings);
+    const auto pixels = [&](float size) {
+        return std::max(1, static_cast<int>(std::lround(size * scaleFactor)));
+    };
+    const int smallest = minFontSize > 0.0f ? pixels(std::min(minFontSize, fontSize)) : 0;
+    int size = pixels(fontSize);
+    TextLayoutResult laid = LayoutAt(*font, rect, size, color);
+    // Shrinks a tenth at a time: a few tries even for a long line in a narrow rect.
+    const glm::vec2 room = rect.size() + glm::vec2(0.5f);
+    while (size > smallest && (laid.size.x > room.x || laid.size.y > room.y)) {
+        size = std::max(smallest, std::min(size - 1, static_cast<int>(size * 0.9f)));
+        laid = LayoutAt(*font, rect, size, color);
+    }
+    return laid;
 }
 
 TextLayoutResult Text::Layout() const {

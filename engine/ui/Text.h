@@ -18,6 +18,8 @@ public:
     std::string text;
     std::string fontName = "DejaVuSans";
     float fontSize = 32.0f;  ///< [reference units]
+    // Above 0, a text too long for its rect shrinks, down to this size, until it fits.
+    float minFontSize = 0.0f;  ///< [reference units]
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     bool richText = true;  ///< <color=#RRGGBB> tags
@@ -29,6 +31,8 @@ public:
 
 private:
     TextLayoutResult LayoutIn(const UiRect& rect, float scaleFactor, const glm::vec4& color) const;
+    TextLayoutResult LayoutAt(Font& font, const UiRect& rect, int pixelSize,
+                              const glm::vec4& color) const;
     std::shared_ptr<Font> FontToUse() const;
 };
 

@@ -54,6 +54,7 @@ engine::Text& WindowBuilder::Label(const std::string& name, GameObject& parent, 
     auto& label = Element(name, parent, kMiddle, position, size).AddComponent<engine::Text>();
     label.text = text;
     label.fontSize = fontSize;
+    label.minFontSize = fontSize * 0.5f;  // a longer translation shrinks instead of spilling
     label.alignment = engine::TextAnchor::MiddleCenter;
     return label;
 }
@@ -72,6 +73,7 @@ engine::Button& WindowBuilder::Button(const std::string& name, GameObject& paren
     auto& label = captionObject.AddComponent<engine::Text>();
     label.text = caption;
     label.fontSize = 42.0f;
+    label.minFontSize = 24.0f;
     label.alignment = engine::TextAnchor::MiddleCenter;
     return button;
 }

@@ -60,10 +60,10 @@ std::string TrOrNothing(const char* term) {
 }  // namespace
 
 std::string ScoreDetails::Describe() {
-    std::string text = engine::Tr("Location") + ":" + TrOrNothing(LevelTerm(GameState::level));
-    text += "\n" + engine::Tr("Mode") + ":" + TrOrNothing(ModeTerm(GameState::mode));
+    std::string text = engine::Tr("Location") + ": " + TrOrNothing(LevelTerm(GameState::level));
+    text += "\n" + engine::Tr("Mode") + ": " + TrOrNothing(ModeTerm(GameState::mode));
     if (GameState::mode == Mode::STANDARD || GameState::mode == Mode::PIXEL) {
-        text += "\n" + engine::Tr("DifficultyLevel") + ":" +
+        text += "\n" + engine::Tr("DifficultyLevel") + ": " +
                 TrOrNothing(DifficultyTerm(GameState::difficulty));
     }
     if (GameState::enemy == Enemy::Double)

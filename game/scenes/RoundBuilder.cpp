@@ -24,6 +24,7 @@
 #include "engine/ui/TouchJoystick.h"
 #include "engine/ui/TouchPad.h"
 #include "game/abilities/CopyPlayerCameraTransform.h"
+#include "game/core/GameState.h"
 #include "game/core/Messenger.h"
 #include "game/house/Blink.h"
 #include "game/house/Crosshair.h"
@@ -218,8 +219,10 @@ Hud BuildHud(engine::FirstPersonInput* playerInput) {
     auto& icons = objective.AddComponent<ObjectiveObjectsIcon>();
     icons.moneyBag = &bagIcon;
     icons.sweets = &sweetsIcon;
-    engine::Text& objectiveText = Label("ObjectiveLabel", objective, {0.0f, 0.5f}, {320.0f, 0.0f},
-                                        {440.0f, 90.0f}, 52.0f, engine::TextAnchor::MiddleLeft);
+    // Wide enough for "You have enough. Find the exit and escape!" on two lines at worst.
+    engine::Text& objectiveText = Label("ObjectiveLabel", objective, {0.0f, 0.5f}, {550.0f, 0.0f},
+                                        {900.0f, 100.0f}, 52.0f, engine::TextAnchor::MiddleLeft);
+    objectiveText.minFontSize = 26.0f;
     auto& objectives = objective.AddComponent<InGameObjectives>();
     objectives.label = &objectiveText;
     objectives.moneyBagImage = &bagIcon;
@@ -257,16 +260,22 @@ Hud BuildHud(engine::FirstPersonInput* playerInput) {
     handler.sawAnimator = foundIcon("FoundSaw", 3, {0.6f, 0.62f, 0.65f, 1.0f});
     handler.safeCodeAnimator = foundIcon("FoundSafeCode", 4, {0.92f, 0.9f, 0.8f, 1.0f});
 
-    // the endless mode's count
+    // The endless mode's count takes the objective's place beside the icon: the bare number
+    // the objective posts would tell the same twice.
     GameObject& counterObject =
-        UiElement("EndlessCounter", root, {0.0f, 1.0f}, {300.0f, -160.0f}, {520.0f, 60.0f});
+        UiElement("EndlessCounter", objective, {0.0f, 0.5f}, {550.0f, 0.0f}, {900.0f, 100.0f});
     auto& counterText = counterObject.AddComponent<engine::Text>();
-    counterText.fontSize = 36.0f;
+    counterText.fontSize = 52.0f;
+    counterText.minFontSize = 26.0f;
+    counterText.alignment = engine::TextAnchor::MiddleLeft;
     counterObject.AddComponent<EndlessModeBagsCounter>().label = &counterText;
+    if (GameState::mode == Mode::ENDLESS)
+        objectiveText.gameObject().SetActive(false);
 
     // feedback line
     engine::Text& feedback = Label("FeedbackLabel", root, {0.5f, 0.3f}, {0.0f, 0.0f},
                                    {1500.0f, 140.0f}, 40.0f, engine::TextAnchor::MiddleCenter);
+    feedback.minFontSize = 24.0f;
     GameObject& feedbackObject = feedback.gameObject();
     feedbackObject.AddComponent<RoundFeedbackLine>().label = &feedback;
     feedbackObject.AddComponent<HideWhenGamePaused>().text = &feedback;

@@ -26,6 +26,15 @@ constexpr glm::vec4 kPanel{0.1f, 0.08f, 0.11f, 0.9f};
 constexpr glm::vec4 kButton{0.35f, 0.08f, 0.08f, 1.0f};
 constexpr glm::vec4 kCoinGold{1.0f, 0.8f, 0.25f, 1.0f};
 
+// The results stand in one column in the middle; the monster's portrait, when the round had
+// one, stands beside it on the left.
+constexpr float kPortraitWidth = 360.0f;  ///< [reference units]
+constexpr float kColumnWidth = 1000.0f;   ///< [reference units]
+constexpr float kGap = 60.0f;             ///< between them [reference units]
+constexpr float kPortraitX = -(kColumnWidth * 0.5f + kGap + kPortraitWidth * 0.5f);
+constexpr float kColumnX = 0.0f;
+constexpr float kButtonRowY = 90.0f;  ///< above the bottom edge [reference units]
+
 engine::GameObject& Element(const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
                             glm::vec2 position, glm::vec2 size) {
     engine::GameObject& object = engine::GameObject::Create(name, &parent);
@@ -38,6 +47,7 @@ engine::Text& AddText(engine::GameObject& object, const std::string& text, float
     auto& label = object.AddComponent<engine::Text>();
     label.text = text;
     label.fontSize = fontSize;
+    label.minFontSize = fontSize * 0.5f;  // a longer translation shrinks instead of spilling
     label.alignment = alignment;
     return label;
 }
@@ -63,11 +73,11 @@ engine::Button& AddButton(const std::string& name, engine::GameObject& parent, g
 engine::GameObject& Portrait(const std::string& name, engine::GameObject& parent,
                              const char* nameTerm, glm::vec4 tint) {
     engine::GameObject& portrait =
-        Element(name, parent, {0.18f, 0.55f}, {0.0f, 0.0f}, {420.0f, 560.0f});
+        Element(name, parent, {0.5f, 0.55f}, {kPortraitX, 0.0f}, {kPortraitWidth, 480.0f});
     portrait.AddComponent<engine::Image>().color = tint;
     engine::GameObject& caption =
-        Element(name + "Name", portrait, {0.5f, 0.0f}, {0.0f, 50.0f}, {420.0f, 80.0f});
-    AddText(caption, engine::Tr(nameTerm), 44.0f);
+        Element(name + "Name", portrait, {0.5f, 0.0f}, {0.0f, 50.0f}, {kPortraitWidth, 80.0f});
+    AddText(caption, engine::Tr(nameTerm), 44.0f).minFontSize = 24.0f;
     return portrait;
 }
 
@@ -86,11 +96,12 @@ void BuildWinScene(engine::Scene& scene) {
     score.dogPortrait = &Portrait("DogPortrait", root, "GoodBoy", {0.2f, 0.2f, 0.22f, 1.0f});
     score.witchPortrait = &Portrait("WitchPortrait", root, "witch", {0.15f, 0.25f, 0.2f, 1.0f});
 
-    AddText(Element("Title", root, {0.62f, 1.0f}, {0.0f, -110.0f}, {1100.0f, 120.0f}),
-            engine::Tr("WinTitle"), 72.0f);
+    AddText(Element("Title", root, {0.5f, 1.0f}, {0.0f, -110.0f}, {1400.0f, 120.0f}),
+            engine::Tr("WinTitle"), 72.0f)
+        .minFontSize = 40.0f;
 
     engine::GameObject& timePanel =
-        Element("TimePanel", root, {0.62f, 0.7f}, {0.0f, 0.0f}, {1000.0f, 220.0f});
+        Element("TimePanel", root, {0.5f, 0.72f}, {kColumnX, 0.0f}, {kColumnWidth, 220.0f});
     timePanel.AddComponent<engine::Image>().color = kPanel;
     score.timePanel = &timePanel;
     score.timeLabel =
@@ -99,7 +110,7 @@ void BuildWinScene(engine::Scene& scene) {
         &Label("BestTimeLabel", timePanel, {0.5f, 0.25f}, {0.0f, 0.0f}, {960.0f, 90.0f}, 40.0f);
 
     engine::GameObject& endlessPanel =
-        Element("EndlessPanel", root, {0.62f, 0.7f}, {0.0f, 0.0f}, {1000.0f, 220.0f});
+        Element("EndlessPanel", root, {0.5f, 0.72f}, {kColumnX, 0.0f}, {kColumnWidth, 220.0f});
     endlessPanel.AddComponent<engine::Image>().color = kPanel;
     score.endlessPanel = &endlessPanel;
     score.endlessScoreLabel = &Label("EndlessScoreLabel", endlessPanel, {0.5f, 0.75f}, {0.0f, 0.0f},
@@ -108,13 +119,13 @@ void BuildWinScene(engine::Scene& scene) {
                                          {0.0f, 0.0f}, {960.0f, 90.0f}, 40.0f);
 
     engine::GameObject& details =
-        Element("ScoreDetails", root, {0.62f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 200.0f});
-    AddText(details, "", 34.0f, engine::TextAnchor::UpperLeft);
+        Element("ScoreDetails", root, {0.5f, 0.53f}, {kColumnX, 0.0f}, {kColumnWidth, 160.0f});
+    AddText(details, "", 34.0f);
     details.AddComponent<ScoreDetails>();
 
     // The coins bar: the win's coins counting up, then how far the next unlock is.
     engine::GameObject& bar =
-        Element("ProgressBar", root, {0.62f, 0.3f}, {0.0f, 0.0f}, {1000.0f, 180.0f});
+        Element("ProgressBar", root, {0.5f, 0.36f}, {kColumnX, 0.0f}, {kColumnWidth, 180.0f});
     bar.AddComponent<engine::Image>().color = kPanel;
     auto& progressBar = bar.AddComponent<ProgressBar>();
     engine::Text& earned =
@@ -139,19 +150,19 @@ void BuildWinScene(engine::Scene& scene) {
     canUnlock.SetActive(false);
 
     engine::Ref<Score> scoreRef(&score);
-    auto& doubleReward =
-        AddButton("DoubleRewardButton", root, {-480.0f, 110.0f}, engine::Tr("DoubleReward"));
+    auto& doubleReward = AddButton("DoubleRewardButton", root, {0.0f, kButtonRowY + 140.0f},
+                                   engine::Tr("DoubleReward"));
     doubleReward.onClick.AddListener([scoreRef] {
         if (Score* live = scoreRef.Get())
             live->WatchAVideo();
     });
     score.doubleRewardButton = &doubleReward.gameObject();
-    AddButton("PlayAgainButton", root, {0.0f, 110.0f}, engine::Tr("PlayAgain"))
+    AddButton("PlayAgainButton", root, {-240.0f, kButtonRowY}, engine::Tr("PlayAgain"))
         .onClick.AddListener([scoreRef] {
             if (Score* live = scoreRef.Get())
                 live->PlayAgain();
         });
-    AddButton("BackToMenuButton", root, {480.0f, 110.0f}, engine::Tr("BackToMenu"))
+    AddButton("BackToMenuButton", root, {240.0f, kButtonRowY}, engine::Tr("BackToMenu"))
         .onClick.AddListener([scoreRef] {
             if (Score* live = scoreRef.Get())
                 live->BackToMenu();

@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "XvfbDisplay.h"
@@ -19,11 +23,14 @@
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/gl/UiGlPass.h"
 #include "game/core/GameState.h"
+#include "game/core/Messenger.h"
+#include "game/core/MyScenes.h"
 #include "game/death/PauseManager.h"
 #include "game/house/Crosshair.h"
 #include "game/house/InteractionManager.h"
@@ -136,10 +143,46 @@ protected:
         const std::size_t i = (static_cast<std::size_t>(y) * capturedSize.x + x) * 4;
         return {captured[i], captured[i + 1], captured[i + 2]};
     }
-    // Pixels of the selection's frame colour in a band round a control.
-    int FramePixelsRound(const engine::Selectable& control) {
+    void Capture() {
         capture = true;
         Frames(1);
+    }
+    // With NOKTHAR_SHOTS_DIR set, the frame as a PNG there: what the views look like to a person.
+    void SaveShot(const std::string& name) {
+        const char* folder = std::getenv("NOKTHAR_SHOTS_DIR");
+        if (!folder)
+            return;
+        Capture();
+        const int stride = capturedSize.x * 4;
+        std::vector<std::uint8_t> topDown(captured.size());
+        for (int y = 0; y < capturedSize.y; ++y)
+            std::copy_n(captured.data() + static_cast<std::size_t>(y) * stride, stride,
+                        topDown.data() + static_cast<std::size_t>(capturedSize.y - 1 - y) * stride);
+        const std::string path = std::string(folder) + "/" + name + ".png";
+        EXPECT_NE(
+            stbi_write_png(path.c_str(), capturedSize.x, capturedSize.y, 4, topDown.data(), stride),
+            0)
+            << path;
+    }
+    // The columns, left and right, where anything but the corner's colour is drawn.
+    std::pair<int, int> DrawnColumns() {
+        Capture();
+        const glm::ivec3 background = PixelAt(2, 2);
+        int left = capturedSize.x;
+        int right = -1;
+        for (int y = 0; y < capturedSize.y; ++y)
+            for (int x = 0; x < capturedSize.x; ++x) {
+                const glm::ivec3 d = glm::abs(PixelAt(x, y) - background);
+                if (d.r + d.g + d.b > 30) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        return {left, right};
+    }
+    // Pixels of the selection's frame colour in a band round a control.
+    int FramePixelsRound(const engine::Selectable& control) {
+        Capture();
         const engine::UiRect rect =
             control.gameObject().GetComponent<engine::RectTransform>()->screenRect();
         const glm::ivec3 frame = glm::ivec3(glm::vec3(control.selectedOutlineColor) * 255.0f);
@@ -168,6 +211,7 @@ protected:
 };
 
 TEST_F(WindowPlayTest, TheMouseIsHeldForLookAndItsMotionTurnsTheView) {
+    SaveShot("start-view");
     EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_TRUE) << "the round holds the mouse";
     auto* body = engine::FindObjectOfType<engine::FirstPersonController>();
     auto* head = engine::FindObjectOfType<engine::FirstPersonCamera>();
@@ -188,6 +232,7 @@ TEST_F(WindowPlayTest, ETakesTheBagUnderTheCrosshairAndSoDoesALeftClick) {
     game::MoneyBag& first = BagUnderTheCrosshair();
     ASSERT_EQ(game::InteractionManager::Instance().aimed(), &first);
     EXPECT_EQ(crosshair->shownHint(), "E  Take");
+    SaveShot("take-hint");
     PressKey(SDL_SCANCODE_E);
     EXPECT_EQ(game::GameState::bagsCollected, 1);
     EXPECT_FALSE(first.gameObject().activeSelf());
@@ -214,12 +259,38 @@ TEST_F(WindowPlayTest, EscapeFreesTheCursorAndArrowKeysMoveAVisibleSelection) {
     EXPECT_EQ(engine::EventSystem::Current().selected(), options);
     EXPECT_EQ(FramePixelsRound(*resume), 0);
     EXPECT_GT(FramePixelsRound(*options), 200) << "the frame moved with the selection";
+    SaveShot("pause-selection");
 
     PressKey(SDL_SCANCODE_UP);
     PressKey(SDL_SCANCODE_RETURN);  // Resume
     EXPECT_FALSE(game::PauseManager::Instance().IsPauseMenuOpen());
     Frames(1);
     EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_TRUE) << "playing again holds the mouse again";
+}
+
+TEST_F(WindowPlayTest, TheLongestObjectiveAndTheResultScreensShowWholeAndCentred) {
+    game::Messenger::post(game::Messages::OBJECTIVE, engine::Tr("FindTheExitAndEscape"));
+    Frames(1);
+    SaveShot("escape-objective");
+
+    game::GameState::bagsCollected = 6;
+    game::GameState::roundTime = 312.5f;
+    struct Case {
+        const char* scene;
+        const char* shot;
+    };
+    for (const Case& c :
+         {Case{game::MyScenes::WIN, "win"}, Case{game::MyScenes::GAME_OVER, "game-over"}}) {
+        SCOPED_TRACE(c.scene);
+        runtime->scenes().LoadSceneNow(c.scene);
+        Frames(200);  // the coins have counted up
+        EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_FALSE) << "the screen's buttons need the pointer";
+        const auto [left, right] = DrawnColumns();
+        ASSERT_LT(left, right);
+        EXPECT_NEAR((left + right) * 0.5f, capturedSize.x * 0.5f, capturedSize.x * 0.03f)
+            << "drawn from column " << left << " to " << right;
+        SaveShot(c.shot);
+    }
 }
 
 }  // namespace

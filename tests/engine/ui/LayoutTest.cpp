@@ -61,7 +61,8 @@ TEST_P(LayoutTest, MovingAnElementToAScreenPointPutsItsPivotThere) {
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
                          testing::Values(ScreenCase{1920, 1080, 1.0f},
                                          ScreenCase{1280, 720, 2.0f / 3.0f},
-                                         ScreenCase{2400, 1080, 1.118034f}),
+                                         ScreenCase{1280, 800, 2.0f / 3.0f},
+                                         ScreenCase{2400, 1080, 1.0f}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
@@ -69,6 +70,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
 
 TEST_F(UiFixture, MatchingByWidthOrHeightPicksTheScale) {
     engine::Application::SetScreenSize(2400, 1080);
+    EXPECT_NEAR(canvas->scaleFactor(), 1.0f, 1e-4f) << "expand: the reference fits whole";
+    engine::Application::SetScreenSize(1920, 1200);
+    EXPECT_NEAR(canvas->scaleFactor(), 1.0f, 1e-4f);
+    engine::Application::SetScreenSize(2400, 1080);
+    canvas->screenMatchMode = engine::ScreenMatchMode::MatchWidthOrHeight;
     canvas->matchWidthOrHeight = 0.0f;
     EXPECT_NEAR(canvas->scaleFactor(), 1.25f, 1e-4f);
     canvas->matchWidthOrHeight = 1.0f;

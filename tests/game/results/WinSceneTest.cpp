@@ -345,15 +345,15 @@ TEST_F(WinScreen, DetailsNameTheRound) {
     };
     const Case cases[] = {
         {Level::Mansion, Mode::STANDARD, Difficulty::Normal, Enemy::Krasue,
-         "Location:Mansion\nMode:Standard\nDifficulty:Normal"},
+         "Location: Mansion\nMode: Standard\nDifficulty: Normal"},
         {Level::School, Mode::PIXEL, Difficulty::Nightmare, Enemy::Dog,
-         "Location:School\nMode:Pixel\nDifficulty:Nightmare"},
+         "Location: School\nMode: Pixel\nDifficulty: Nightmare"},
         {Level::Hospital, Mode::ENDLESS, Difficulty::Hard, Enemy::Double,
-         "Location:Hospital\nMode:Endless\nDouble Trouble"},
+         "Location: Hospital\nMode: Endless\nDouble Trouble"},
         {Level::Mansion, Mode::HALLOWEEN, Difficulty::Casual, Enemy::Sandbox,
-         "Location:Mansion\nMode:Trick or Treat\nSandbox"},
+         "Location: Mansion\nMode: Trick or Treat\nSandbox"},
         {Level::Metro, Mode::STANDARD, Difficulty::Easy, Enemy::Witch,
-         "Location:\nMode:Standard\nDifficulty:Easy"},
+         "Location: \nMode: Standard\nDifficulty: Easy"},
     };
     for (const Case& c : cases) {
         GameState::level = c.level;
@@ -364,7 +364,7 @@ TEST_F(WinScreen, DetailsNameTheRound) {
     }
     Win(Round{});
     EXPECT_EQ(engine::GameObject::Find("ScoreDetails")->GetComponent<engine::Text>()->text,
-              "Location:Mansion\nMode:Standard\nDifficulty:Normal");
+              "Location: Mansion\nMode: Standard\nDifficulty: Normal");
 }
 
 TEST_F(WinScreen, StarsFillByTheHighestDifficultyWon) {
