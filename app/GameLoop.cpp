@@ -10,6 +10,8 @@
 #include "app/AutoplayLoop.h"
 #include "app/ContentDirectory.h"
 #include "app/GameFolders.h"
+#include "app/ScreenshotTaker.h"
+#include "app/WindowPlacement.h"
 #include "engine/core/Application.h"
 #include "engine/core/CrashTrace.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/storage/Preferences.h"
@@ -32,6 +35,8 @@ namespace {
 // Without --frames a headless run shows the boot chain and stops: 20 s of game time.
 constexpr int kDefaultHeadlessFrames = 1200;
 constexpr const char* kTouchControlsKey = "TOUCH_CONTROLS";  ///< 1: play a window by touch
+constexpr const char* kFrameRateCapKey = "FrameRateCap";     ///< 30, 60, 120, 0 = unlimited
+constexpr const char* kVsyncKey = "VSync";                   ///< 1 on, 0 off
 
 bool DisplayAvailable() {
     const char* x11 = std::getenv("DISPLAY");
@@ -144,7 +149,20 @@ int RunHeadless(engine::Runtime& runtime, const LaunchOptions& options) {
 }
 
 // Windowed: real frame times, the window's events as input, the renderer drawing every camera.
-int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOptions& options) {
+// The player's frame pacing: the command line for this run, else the options' settings.
+engine::FrameRateSettings FrameRateSettingsOf(const LaunchOptions& options) {
+    engine::FrameRateSettings settings;
+    const int cap = engine::Preferences::GetInt(kFrameRateCapKey, -1);
+    if (cap == 0 || cap == 30 || cap == 60 || cap == 120)
+        settings.cap = cap;
+    if (options.frameCap)
+        settings.cap = options.frameCap;
+    settings.vsync = options.vsync.value_or(engine::Preferences::GetInt(kVsyncKey, 1) != 0);
+    return settings;
+}
+
+int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOptions& options,
+                const GameFolders& folders) {
     engine::EventPump events(&window);
     if (auto* input = runtime.GetSystem<engine::InputSystem>())
         input->SetEventSource(&events);
@@ -154,6 +172,7 @@ int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOp
                                    engine::Preferences::GetInt(kTouchControlsKey, 0) == 1);
     auto& renderer = runtime.AddSystem(std::make_unique<engine::gl::GlRenderer>(window));
     engine::gl::UiGlPass::AttachTo(renderer);  // the interface over every camera
+    ScreenshotTaker screenshots(renderer, folders.data / "screenshots");
     // With --autoplay a person watches the autoplay player at real speed.
     std::unique_ptr<AutoplayLoop> autoplay;
     if (options.autoplay) {
@@ -167,6 +186,9 @@ int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOp
     const int budget = options.frames.value_or(-1);
     int frame = 0;
     bool autoplayDone = false;
+    engine::FramePacer pacer;
+    bool vsync = true;
+    glm::ivec2 windowedSize = window.isFullscreen() ? glm::ivec2(0) : window.windowSize();
     auto last = std::chrono::steady_clock::now();
     while (!events.quitRequested() && !engine::Application::isQuitRequested() &&
            BudgetLeft(budget, frame) && !autoplayDone) {
@@ -179,7 +201,21 @@ int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOp
             break;
         if (autoplay)
             autoplayDone = autoplay->AfterFrame(engine::Time::unscaledDeltaTime());
+        screenshots.AfterFrame();
+
+        // The options may change between frames: read them each time, they are in memory.
+        const engine::FrameRateSettings pacing = FrameRateSettingsOf(options);
+        if (pacing.vsync != vsync) {
+            window.SetVsync(pacing.vsync);
+            vsync = pacing.vsync;
+        }
+        if (!window.isFullscreen() && !window.isMinimised())
+            windowedSize = window.windowSize();
+        pacer.Wait(engine::FrameRateFor(pacing, engine::Application::targetFrameRate(),
+                                        engine::Application::isFocused(), window.isMinimised()));
     }
+    if (windowedSize.x > 0)
+        WindowPlacement::Save(folders.state, windowedSize.x, windowedSize.y, window.isFullscreen());
     if (auto* input = runtime.GetSystem<engine::InputSystem>())
         input->SetEventSource(nullptr);
     if (LevelBroken())
@@ -222,7 +258,7 @@ int RunGame(const LaunchOptions& options) {
     }
     std::unique_ptr<engine::Window> window;
     if (!headless) {
-        engine::WindowSettings windowSettings;
+        engine::WindowSettings windowSettings = WindowPlacement::Load(folders.state, {});
         windowSettings.iconFile = contentDirectory / "icons" / "nokthar.png";
         engine::Window::Result opened = engine::Window::Open(windowSettings);
         if (opened.window) {
@@ -254,7 +290,8 @@ int RunGame(const LaunchOptions& options) {
             "content in {}",
             engine::Application::version(), folders.data.string(), folders.config.string(),
             folders.state.string(), folders.cache.string(), contentDirectory.string());
-        code = window ? RunWindowed(runtime, *window, options) : RunHeadless(runtime, options);
+        code = window ? RunWindowed(runtime, *window, options, folders)
+                      : RunHeadless(runtime, options);
         game::ShutdownGame();
     }
     window.reset();  // after the renderer, which the runtime owned

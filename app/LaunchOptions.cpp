@@ -35,6 +35,14 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
     cli.add_flag("--touch", options.touch,
                  "play a window by touch: the mouse is a finger, touch controls show");
     cli.add_flag("--show-fps", options.showFps, "show the frame rate (F3 toggles it)");
+    std::string frameCap;
+    cli.add_option("--frame-cap", frameCap,
+                   "hold a window to 30, 60 or 120 frames a second, or unlimited, for this run "
+                   "(default: the FrameRateCap setting, else 60)")
+        ->check(CLI::IsMember({"30", "60", "120", "unlimited"}));
+    std::string vsync;
+    cli.add_option("--vsync", vsync, "wait for the display's refresh, for this run (default: on)")
+        ->check(CLI::IsMember({"on", "off"}));
 
     cli.add_option("--level", options.level, "open a round in this level at once")
         ->check(CLI::IsMember({"Mansion", "Hospital", "School"}));
@@ -74,6 +82,10 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
         options.dataDirectory = dataDirectory;
     if (!contentDirectory.empty())
         options.contentDirectory = contentDirectory;
+    if (!frameCap.empty())
+        options.frameCap = frameCap == "unlimited" ? 0 : std::stoi(frameCap);
+    if (!vsync.empty())
+        options.vsync = vsync == "on";
     return {options, 0};
 }
 

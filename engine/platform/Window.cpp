@@ -33,9 +33,12 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
                     rows.data() + y * stride);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         rows.data(), width, height, 32, static_cast<int>(stride), SDL_PIXELFORMAT_RGBA32);
-    if (!surface)
+    if (!surface) {
+        spdlog::warn("window: no icon: {}", SDL_GetError());
         return;
+    }
     SDL_SetWindowIcon(window, surface);
+    spdlog::info("window: icon {}x{} from {}", width, height, file.string());
     SDL_FreeSurface(surface);
 }
 
@@ -73,14 +76,10 @@ Window::Result Window::Open(const WindowSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
         return {nullptr, error};
     }
-    // Late vsync first (smoother when a frame runs long), then plain vsync.
-    if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0)
-        SDL_GL_SetSwapInterval(1);
-    if (!settings.vsync)
-        SDL_GL_SetSwapInterval(0);
     auto made = std::unique_ptr<Window>(new Window());
     made->window_ = window;
     made->context_ = context;
+    made->SetVsync(settings.vsync);
     return {std::move(made), {}};
 }
 
@@ -100,6 +99,25 @@ glm::ivec2 Window::size() const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window_);
+}
+
+glm::ivec2 Window::windowSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {width, height};
+}
+
+bool Window::isMinimised() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+void Window::SetVsync(bool vsync) {
+    // Late vsync first (smoother when a frame runs long), then plain vsync.
+    if (vsync && SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(1);
+    if (!vsync)
+        SDL_GL_SetSwapInterval(0);
 }
 
 bool Window::isFullscreen() const {

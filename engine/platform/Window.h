@@ -38,6 +38,9 @@ public:
     GLuint framebuffer() const override { return 0; }
     void Present() override;
 
+    glm::ivec2 windowSize() const;  ///< in window manager units, as a size to open with [px]
+    bool isMinimised() const;       ///< minimised or hidden: nothing of it shows
+    void SetVsync(bool vsync);
     bool isFullscreen() const;
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!isFullscreen()); }

@@ -36,8 +36,22 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadCommandLineTest,
                                            BadCommandLine{"UnknownLevel", {"--level", "Castle"}},
                                            BadCommandLine{"LevelCheckWithoutFiles",
                                                           {"level", "check"}},
-                                           BadCommandLine{"StrayArgument", {"mansion"}}),
+                                           BadCommandLine{"StrayArgument", {"mansion"}},
+                                           BadCommandLine{"OddFrameCap", {"--frame-cap", "45"}},
+                                           BadCommandLine{"VsyncMaybe", {"--vsync", "maybe"}}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+TEST(LaunchOptionsTest, FramePacingForThisRunReachesTheOptions) {
+    const app::ParseOutcome unlimited = Parse({"--frame-cap", "unlimited", "--vsync", "off"});
+    ASSERT_TRUE(unlimited.options);
+    EXPECT_EQ(unlimited.options->frameCap, 0);
+    EXPECT_EQ(unlimited.options->vsync, false);
+    const app::ParseOutcome capped = Parse({"--frame-cap", "120"});
+    ASSERT_TRUE(capped.options);
+    EXPECT_EQ(capped.options->frameCap, 120);
+    EXPECT_FALSE(capped.options->vsync);  // the player's setting stays in charge
+    EXPECT_FALSE(Parse({}).options->frameCap);
+}
 
 TEST(LaunchOptionsTest, HelpAndVersionEndTheRunWithSuccess) {
     for (const char* flag : {"--help", "--version"}) {
