@@ -132,8 +132,8 @@ struct BrokenRun {
 TEST(BrokenLevelTest, ARunOnALevelThatCannotLoadEndsWithItsErrorsAndAFailureCode) {
     TemporaryDirectory directory;
     const std::string mansion = ReadFile(kContent / "levels" / "mansion.level");
-    const fs::path content =
-        ContentWithMansion(directory.path(), Replace(mansion, "eyesToCollect=12", "eyesToCollect=abc"));
+    const fs::path content = ContentWithMansion(
+        directory.path(), Replace(mansion, "eyesToCollect=12", "eyesToCollect=abc"));
     const std::string data = (directory.path() / "data").string();
     const std::vector<std::string> common = {"--headless", "--content-dir", content.string(),
                                              "--data-dir", data};
@@ -157,7 +157,7 @@ TEST(BrokenLevelTest, ARunOnALevelThatCannotLoadEndsWithItsErrorsAndAFailureCode
 
     // The same run on the shipped level is a success.
     const GameRun good = RunGame({"--headless", "--content-dir", kContent.string(), "--data-dir",
-                              data, "--level", "Mansion", "--frames", "60"});
+                                  data, "--level", "Mansion", "--frames", "60"});
     EXPECT_EQ(good.exitCode, 0) << good.output;
 }
 

@@ -46,7 +46,8 @@ constexpr const char* kStairwell =
     "#######\n"
     "#######\n"
     "end\n\n"
-    "objects\nPlayerStart 0 4.5 9.5 facing=0\nMoneyBag 0 5.5 1.5\nStartingPosition 0 1.5 1.5\nend\n";
+    "objects\nPlayerStart 0 4.5 9.5 facing=0\nMoneyBag 0 5.5 1.5\nStartingPosition 0 1.5 "
+    "1.5\nend\n";
 
 constexpr float kFootEdgeZ = 2.0f;    ///< [m]
 constexpr float kOpenSideX = 4.0f;    ///< east edge of the flight [m]
