@@ -58,15 +58,13 @@ TEST_P(LayoutTest, MovingAnElementToAScreenPointPutsItsPivotThere) {
     EXPECT_NEAR(RectOf(stick).size().x, 250.0f * GetParam().scale, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
-                         testing::Values(ScreenCase{1920, 1080, 1.0f},
-                                         ScreenCase{1280, 720, 2.0f / 3.0f},
-                                         ScreenCase{1280, 800, 2.0f / 3.0f},
-                                         ScreenCase{2400, 1080, 1.0f}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LayoutTest,
+    testing::Values(ScreenCase{1920, 1080, 1.0f}, ScreenCase{1280, 720, 2.0f / 3.0f},
+                    ScreenCase{1280, 800, 2.0f / 3.0f}, ScreenCase{2400, 1080, 1.0f}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 TEST_F(UiFixture, MatchingByWidthOrHeightPicksTheScale) {
     engine::Application::SetScreenSize(2400, 1080);
