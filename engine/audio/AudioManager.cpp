@@ -136,12 +136,18 @@ PlaySoundResult AudioManager::Play(const PlayRequest& request) {
     return result;
 }
 
-PlaySoundResult AudioManager::PlaySound(std::string_view group, float volume,
-                                        std::string_view variation, float pitch) {
+AudioManager::PlayRequest AudioManager::Request(std::string_view group, float volume,
+                                                std::string_view variation) {
     PlayRequest request;
     request.group = group;
     request.variation = variation;
     request.volume = volume;
+    return request;
+}
+
+PlaySoundResult AudioManager::PlaySound(std::string_view group, float volume,
+                                        std::string_view variation, float pitch) {
+    PlayRequest request = Request(group, volume, variation);
     request.pitch = pitch;
     return Play(request);
 }
@@ -149,10 +155,7 @@ PlaySoundResult AudioManager::PlaySound(std::string_view group, float volume,
 PlaySoundResult AudioManager::PlaySound3DAtVector3(std::string_view group,
                                                    const glm::vec3& position, float volume,
                                                    std::string_view variation) {
-    PlayRequest request;
-    request.group = group;
-    request.variation = variation;
-    request.volume = volume;
+    PlayRequest request = Request(group, volume, variation);
     request.spatial = true;
     request.position = position;
     return Play(request);
@@ -160,10 +163,7 @@ PlaySoundResult AudioManager::PlaySound3DAtVector3(std::string_view group,
 
 PlaySoundResult AudioManager::PlaySound3DAtTransform(std::string_view group, Transform& at,
                                                      float volume, std::string_view variation) {
-    PlayRequest request;
-    request.group = group;
-    request.variation = variation;
-    request.volume = volume;
+    PlayRequest request = Request(group, volume, variation);
     request.spatial = true;
     request.attachedTo = &at;
     return Play(request);
@@ -171,10 +171,7 @@ PlaySoundResult AudioManager::PlaySound3DAtTransform(std::string_view group, Tra
 
 PlaySoundResult AudioManager::PlaySound3DFollowTransform(std::string_view group, Transform& follow,
                                                          float volume, std::string_view variation) {
-    PlayRequest request;
-    request.group = group;
-    request.variation = variation;
-    request.volume = volume;
+    PlayRequest request = Request(group, volume, variation);
     request.spatial = true;
     request.attachedTo = &follow;
     request.follows = true;

@@ -131,6 +131,7 @@ private:
     };
 
     PlaySoundResult Play(const PlayRequest& request);
+    static PlayRequest Request(std::string_view group, float volume, std::string_view variation);
     float GainOf(const Voice& voice) const;
     void PushGains();
     void StopWhere(const std::function<bool(const Voice&)>& match);

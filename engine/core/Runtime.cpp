@@ -205,9 +205,8 @@ void Runtime::FlushDestruction() {
     }
 }
 
-void Runtime::DestroyComponentNow(Component& component) {
-    component.destroyPending_ = true;
-    component.RunDisable();
+// Once disabled, a destroyed component hears OnDestroy, loses its routines and leaves the frame.
+void Runtime::TearDown(Component& component) {
     if (component.awoken_)
         component.OnDestroy();
     component.destroyed_ = true;
@@ -216,6 +215,12 @@ void Runtime::DestroyComponentNow(Component& component) {
     Unlist(component);
     if (component.startQueued_)
         std::erase(startQueue_, &component);
+}
+
+void Runtime::DestroyComponentNow(Component& component) {
+    component.destroyPending_ = true;
+    component.RunDisable();
+    TearDown(component);
     GameObject& owner = component.gameObject();
     auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(),
@@ -235,16 +240,8 @@ void Runtime::DestroyObjectNow(GameObject& object) {
     }
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
-        if (component.destroyed_)
-            continue;
-        if (component.awoken_)
-            component.OnDestroy();
-        component.destroyed_ = true;
-        routines_.StopAll(&component);
-        component.life_->alive = false;
-        Unlist(component);
-        if (component.startQueued_)
-            std::erase(startQueue_, &component);
+        if (!component.destroyed_)
+            TearDown(component);
     }
     object.life_->alive = false;
     if (object.parent_) {

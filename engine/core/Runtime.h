@@ -65,6 +65,21 @@ public:
         }
         return nullptr;
     }
+    // The system of type T, added (default-made) when there is none yet. Some are asked for
+    // every frame; a runtime never drops a system, so one look-up per run will do.
+    template <typename T>
+    T& GetOrAddSystem() {
+        static const Runtime* knownRuntime = nullptr;
+        static std::uint64_t knownGeneration = 0;
+        static T* known = nullptr;
+        if (known && knownRuntime == this && knownGeneration == generation_)
+            return *known;
+        T* found = GetSystem<T>();
+        known = found ? found : &AddSystem(std::make_unique<T>());
+        knownRuntime = this;
+        knownGeneration = generation_;
+        return *known;
+    }
 
     // Application notifications, delivered to every live component.
     void SetFocus(bool focused);
@@ -87,6 +102,7 @@ private:
     void QueueDestroy(Component& component);
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
+    void TearDown(Component& component);
     void RunStarts();
     void CompactUpdateList();
     // Takes a component out of every per-frame list.

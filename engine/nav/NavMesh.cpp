@@ -28,7 +28,7 @@ NavMesh::~NavMesh() {
 NavMesh& NavMesh::Current() {
     if (current_)
         return *current_;
-    return Runtime::Current().AddSystem(std::make_unique<NavMesh>());
+    return Runtime::Current().GetOrAddSystem<NavMesh>();
 }
 
 void NavMesh::Load(NavMeshData data, Scene* owner) {

@@ -137,7 +137,7 @@ PhysicsWorld::~PhysicsWorld() {
 PhysicsWorld& PhysicsWorld::Current() {
     if (current_)
         return *current_;
-    return Runtime::Current().AddSystem(std::make_unique<PhysicsWorld>());
+    return Runtime::Current().GetOrAddSystem<PhysicsWorld>();
 }
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {

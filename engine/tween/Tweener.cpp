@@ -17,10 +17,7 @@ constexpr double kTimeTolerance = 1e-6;  ///< [s]
 }  // namespace
 
 Tweener& Tweener::Instance() {
-    Runtime& runtime = Runtime::Current();
-    if (Tweener* existing = runtime.GetSystem<Tweener>())
-        return *existing;
-    return runtime.AddSystem(std::make_unique<Tweener>());
+    return Runtime::Current().GetOrAddSystem<Tweener>();
 }
 
 template <typename T>

@@ -33,17 +33,7 @@ UiBehaviour* FindHandler(GameObject* from, bool drag) {
 }  // namespace
 
 EventSystem& EventSystem::Current() {
-    // Controls ask every frame; a runtime never drops a system, so one look-up per run will do.
-    static EventSystem* known = nullptr;
-    static std::uint64_t knownGeneration = 0;
-    Runtime& runtime = Runtime::Current();
-    if (known && knownGeneration == Runtime::generation())
-        return *known;
-    known = runtime.GetSystem<EventSystem>();
-    if (!known)
-        known = &runtime.AddSystem(std::make_unique<EventSystem>());
-    knownGeneration = Runtime::generation();
-    return *known;
+    return Runtime::Current().GetOrAddSystem<EventSystem>();
 }
 
 bool EventSystem::IsPointerOverUI(const glm::vec2& position) const {

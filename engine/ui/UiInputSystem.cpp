@@ -13,11 +13,8 @@
 namespace engine {
 
 UiInputSystem& UiInputSystem::Install(Runtime& runtime) {
-    if (auto* existing = runtime.GetSystem<UiInputSystem>())
-        return *existing;
-    if (!runtime.GetSystem<InputSystem>())
-        runtime.AddSystem(std::make_unique<InputSystem>());
-    return runtime.AddSystem(std::make_unique<UiInputSystem>());
+    runtime.GetOrAddSystem<InputSystem>();  // taps on controls come from it
+    return runtime.GetOrAddSystem<UiInputSystem>();
 }
 
 void UiInputSystem::BeginFrame() {

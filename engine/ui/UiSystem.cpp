@@ -71,17 +71,7 @@ void WalkObject(GameObject& object, UiNode node, const std::function<void(const 
 }  // namespace
 
 UiSystem& UiSystem::Current() {
-    // Controls ask every frame; a runtime never drops a system, so one look-up per run will do.
-    static UiSystem* known = nullptr;
-    static std::uint64_t knownGeneration = 0;
-    Runtime& runtime = Runtime::Current();
-    if (known && knownGeneration == Runtime::generation())
-        return *known;
-    known = runtime.GetSystem<UiSystem>();
-    if (!known)
-        known = &runtime.AddSystem(std::make_unique<UiSystem>());
-    knownGeneration = Runtime::generation();
-    return *known;
+    return Runtime::Current().GetOrAddSystem<UiSystem>();
 }
 
 std::uint64_t UiSystem::AddCanvas(Canvas& canvas) {

@@ -12,7 +12,7 @@ void BlackoutIfSameFloor::Start() {
 }
 
 void BlackoutIfSameFloor::EnemyOnTheSameFloor(bool onTheSameFloor) {
-    isEnemyOnTheSameFloor = onTheSameFloor;
+    isEnemyOnTheSameFloor = Stutters(onTheSameFloor);
     if (!isEnemyOnTheSameFloor)
         BlackoutManager::Instance().On();
 }

@@ -17,6 +17,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // Whether the lights stutter, told that the monster is (or is no longer) on the player's
+    // floor.
+    virtual bool Stutters(bool onTheSameFloor) const { return onTheSameFloor; }
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/GlWhiteTexture.h"
 
 namespace engine::gl {
 namespace {
@@ -12,14 +13,7 @@ GLint Filter(FilterMode mode) {
 
 }  // namespace
 
-GlTextureCache::GlTextureCache() {
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-}
+GlTextureCache::GlTextureCache() : white_(CreateWhiteTexture()) {}
 
 GlTextureCache::~GlTextureCache() {
     for (auto& [id, gpu] : images_)

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/render/gl/GlWhiteTexture.h"
+
 namespace engine::gl {
 namespace {
 
@@ -20,14 +22,7 @@ bool PixelsMatchSize(const UiTexture& texture) {
 
 }  // namespace
 
-UiGlTextures::UiGlTextures() {
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-}
+UiGlTextures::UiGlTextures() : white_(CreateWhiteTexture()) {}
 
 UiGlTextures::~UiGlTextures() {
     for (auto& [texture, gpu] : textures_)
