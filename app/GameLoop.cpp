@@ -9,6 +9,7 @@
 
 #include "app/AutoplayLoop.h"
 #include "app/ContentDirectory.h"
+#include "app/FrameRateMonitor.h"
 #include "app/GameFolders.h"
 #include "app/ScreenshotTaker.h"
 #include "app/WindowPlacement.h"
@@ -189,6 +190,7 @@ int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOp
     engine::FramePacer pacer;
     bool vsync = true;
     glm::ivec2 windowedSize = window.isFullscreen() ? glm::ivec2(0) : window.windowSize();
+    FrameRateMonitor frameRate(options.showFps, options.verbose);
     auto last = std::chrono::steady_clock::now();
     while (!events.quitRequested() && !engine::Application::isQuitRequested() &&
            BudgetLeft(budget, frame) && !autoplayDone) {
@@ -196,6 +198,7 @@ int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOp
         float seconds = std::chrono::duration<float>(now - last).count();
         last = now;
         runtime.Step(seconds);
+        frameRate.AfterFrame(seconds);
         ++frame;
         if (LevelBroken())
             break;
