@@ -22,6 +22,7 @@
 #include "game/abilities/HideWhenEnemyVision.h"
 #include "game/abilities/MoreEyesManager.h"
 #include "game/abilities/Vision.h"
+#include "game/round/HudIcons.h"
 
 namespace game {
 namespace {
@@ -114,6 +115,11 @@ EyesHudIcons BuildHud(engine::Scene& scene, Vision& vision, int eyesAtStart) {
     engine::GameObject& eye = engine::GameObject::Create("EyeButton", &panel);
     eye.AddComponent<engine::RectTransform>().SetStretched();
     engine::Button& eyeButton = AddButton(eye, kEyeColour);
+    if (auto picture = HudIcons::Sprite("eye"); picture.texture) {
+        auto* image = eye.GetComponent<engine::Image>();
+        image->sprite = picture;
+        image->color = glm::vec4(1.0f);
+    }
     eyeButton.onClick.AddListener([&vision] { vision.EnemyVision(); });
     auto& eyeIcon = *eye.GetComponent<engine::Image>();
     eye.AddComponent<engine::Animator>();

@@ -13,6 +13,7 @@
 #include "game/death/WindowBuilder.h"
 #include "game/death/WindowSwitch.h"
 #include "game/round/HideWhenGamePaused.h"
+#include "game/round/HudIcons.h"
 
 namespace game {
 
@@ -65,7 +66,9 @@ void BuildPauseButton(PauseManager& pause) {
     GameObject& holder =
         W::Element("PauseButtonControl", root, {1.0f, 1.0f}, {-90.0f, -90.0f}, {110.0f, 110.0f});
     auto& background = holder.AddComponent<engine::Image>();
-    background.color = {0.1f, 0.1f, 0.1f, 0.6f};
+    background.sprite = HudIcons::Sprite("pause");
+    if (!background.sprite.texture)
+        background.color = {0.1f, 0.1f, 0.1f, 0.6f};
     auto& button = holder.AddComponent<engine::Button>();
     button.targetGraphic = &background;
     // Walking keys double as menu keys: they must never land on this button during play.
@@ -74,7 +77,8 @@ void BuildPauseButton(PauseManager& pause) {
         if (PauseManager* live = manager.Get(); live && !live->IsPauseMenuOpen())
             live->ShowMenu();
     });
-    W::Label("PauseButtonLabel", holder, {0.0f, 0.0f}, {110.0f, 110.0f}, "II", 56.0f);
+    if (!background.sprite.texture)
+        W::Label("PauseButtonLabel", holder, {0.0f, 0.0f}, {110.0f, 110.0f}, "II", 56.0f);
     // Out of the way while the menu or another window is up, or the monster's view is on.
     root.AddComponent<HideWhenGamePaused>().panel = &holder;
 }

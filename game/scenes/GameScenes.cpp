@@ -43,6 +43,7 @@
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelSceneDefinition.h"
 #include "game/round/GameManager.h"
+#include "game/round/HudIcons.h"
 #include "game/scenes/GameOverScene.h"
 #include "game/scenes/PlayerControlsBuilder.h"
 #include "game/scenes/RoundBuilder.h"
@@ -134,6 +135,7 @@ void InstallEngineSystems(engine::Runtime& runtime, const GameEnvironment& envir
     engine::NavMesh::Current();
     engine::Tweener::Instance();
     engine::AudioManager::SetSoundsDirectory(environment.contentDirectory / "sounds");
+    HudIcons::SetDirectory(environment.contentDirectory / "hud");
     engine::AudioManager::Current();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -41,6 +42,7 @@
 #include "game/round/ExitDoor.h"
 #include "game/round/HalloweenManager.h"
 #include "game/round/HideWhenGamePaused.h"
+#include "game/round/HudIcons.h"
 #include "game/round/HudManager.h"
 #include "game/round/InGameObjectives.h"
 #include "game/round/MoneyBag.h"
@@ -60,9 +62,10 @@ namespace {
 using engine::GameObject;
 using engine::PrimitiveType;
 
-constexpr float kFeedbackSeconds = 3.0f;     ///< a feedback line stays this long [s]
-constexpr float kFoundIconSize = 96.0f;      ///< a found item's pulsing icon [px]
-constexpr float kFoundIconSpacing = 120.0f;  ///< between two of them [px]
+constexpr glm::vec3 kExitSignSize{0.6f, 0.3f, 0.03f};  ///< [m], the picture is 2:1
+constexpr float kFeedbackSeconds = 3.0f;               ///< a feedback line stays this long [s]
+constexpr float kFoundIconSize = 96.0f;                ///< a found item's pulsing icon [px]
+constexpr float kFoundIconSpacing = 120.0f;            ///< between two of them [px]
 constexpr glm::vec4 kRunWarningColour{0.9f, 0.08f, 0.05f, 1.0f};
 
 // Shows the latest FEEDBACK_LABEL text for a few seconds. A stand-in until the HUD's own
@@ -161,7 +164,15 @@ void BuildTemplates(CollectibleAnimationHandler& handler) {
     Part(key, PrimitiveType::Cylinder, {0, 0, 0}, {0.06f, 0.01f, 0.06f}, brass);
     Part(key, PrimitiveType::Cube, {0, 0, 0.09f}, {0.02f, 0.02f, 0.14f}, brass);
 
-    handler.bagTemplate = &bag;
+    // Halloween's pick-up flies a wrapped sweet, as its bags are sweets.
+    GameObject& sweet = Template("SweetsTemplate", holder);
+    const auto candy = Paint({0.9f, 0.2f, 0.35f, 1.0f}, "Custom/Collectible");
+    const auto wrapper = Paint({0.98f, 0.55f, 0.12f, 1.0f}, "Custom/Collectible");
+    Part(sweet, PrimitiveType::Sphere, {0, 0.15f, 0}, glm::vec3(0.2f), candy);
+    Part(sweet, PrimitiveType::Sphere, {-0.17f, 0.15f, 0}, {0.12f, 0.18f, 0.05f}, wrapper);
+    Part(sweet, PrimitiveType::Sphere, {0.17f, 0.15f, 0}, {0.12f, 0.18f, 0.05f}, wrapper);
+
+    handler.bagTemplate = GameState::mode == Mode::HALLOWEEN ? &sweet : &bag;
     handler.eyeTemplate = &eye;
     handler.meatTemplate = &meatPiece;
     handler.safeCodeTemplate = &code;
@@ -209,12 +220,12 @@ Hud BuildHud(engine::FirstPersonInput* playerInput) {
     GameObject& bagIconObject =
         UiElement("MoneyBagIcon", iconHolder, {0.0f, 0.5f}, {50.0f, 0.0f}, {72.0f, 72.0f});
     auto& bagIcon = bagIconObject.AddComponent<engine::Image>();
-    bagIcon.color = {0.8f, 0.65f, 0.2f, 1.0f};
+    bagIcon.sprite = HudIcons::Sprite("bag");
     bagIcon.raycastTarget = false;
     auto& sweetsIcon =
         UiElement("SweetsIcon", iconHolder, {0.0f, 0.5f}, {50.0f, 0.0f}, {72.0f, 72.0f})
             .AddComponent<engine::Image>();
-    sweetsIcon.color = {0.95f, 0.5f, 0.1f, 1.0f};
+    sweetsIcon.sprite = HudIcons::Sprite("sweets");
     sweetsIcon.raycastTarget = false;
     auto& icons = objective.AddComponent<ObjectiveObjectsIcon>();
     icons.moneyBag = &bagIcon;
@@ -242,21 +253,23 @@ Hud BuildHud(engine::FirstPersonInput* playerInput) {
     GameObject& found = UiElement("FoundItems", root, {0.5f, 1.0f}, {0.0f, -180.0f},
                                   {5.0f * kFoundIconSpacing, kFoundIconSize});
     auto& handler = found.AddComponent<InteractableHandler>();
-    auto foundIcon = [&](const char* name, int slot, glm::vec4 colour) {
+    auto foundIcon = [&](const char* name, int slot, glm::vec4 colour, const char* picture = "") {
         GameObject& icon =
             UiElement(name, found, {0.0f, 0.5f}, {(slot + 0.5f) * kFoundIconSpacing, 0.0f},
                       {kFoundIconSize, kFoundIconSize});
         auto& image = icon.AddComponent<engine::Image>();
-        image.color = colour;
+        image.sprite = *picture ? HudIcons::Sprite(picture) : engine::UiSprite{};
+        image.color = image.sprite.texture ? glm::vec4(1.0f) : colour;
         image.raycastTarget = false;
         auto& pulse = icon.AddComponent<FoundItemHighlight>();
         pulse.duration = InteractableHandler::kHighlightTime;
         icon.SetActive(false);
         return engine::Ref<FoundItemHighlight>(&pulse);
     };
-    handler.sackAnimator = foundIcon("FoundSack", 0, {0.8f, 0.65f, 0.2f, 1.0f});
-    handler.eyeAnimator = foundIcon("FoundEye", 1, {0.85f, 0.82f, 0.7f, 1.0f});
-    handler.meatAnimator = foundIcon("FoundMeat", 2, {0.6f, 0.15f, 0.12f, 1.0f});
+    handler.sackAnimator = foundIcon("FoundSack", 0, {0.8f, 0.65f, 0.2f, 1.0f},
+                                     GameState::mode == Mode::HALLOWEEN ? "sweets" : "bag");
+    handler.eyeAnimator = foundIcon("FoundEye", 1, {0.85f, 0.82f, 0.7f, 1.0f}, "eye");
+    handler.meatAnimator = foundIcon("FoundMeat", 2, {0.6f, 0.15f, 0.12f, 1.0f}, "meat");
     handler.sawAnimator = foundIcon("FoundSaw", 3, {0.6f, 0.62f, 0.65f, 1.0f});
     handler.safeCodeAnimator = foundIcon("FoundSafeCode", 4, {0.92f, 0.9f, 0.8f, 1.0f});
 
@@ -338,6 +351,21 @@ void MakeBagsGlow() {
     }
 }
 
+// The lit board over the way out reads "EXIT" and glows in the dark.
+void ShowExitSign(GameObject& door) {
+    GameObject* sign = door.FindChild("sign");
+    auto picture = HudIcons::Texture("exit");
+    if (!sign || !picture)
+        return;
+    auto* renderer = sign->GetComponent<engine::MeshRenderer>();
+    if (!renderer)
+        return;
+    auto material = std::make_shared<engine::Material>(std::string("Unlit/Texture"));
+    material->SetMainTexture(picture);
+    renderer->SetSharedMaterial(material);
+    sign->transform().SetLocalScale(kExitSignSize);
+}
+
 // The way out is tapped like any other interactable.
 void AddDoorBehaviour() {
     const int tappable = engine::Layers::NameToLayer("Interactable");
@@ -345,6 +373,7 @@ void AddDoorBehaviour() {
         door->SetLayer(tappable);
         if (!door->GetComponent<ExitDoor>())
             door->AddComponent<ExitDoor>();
+        ShowExitSign(*door);
     }
 }
 
