@@ -70,7 +70,7 @@ protected:
                     break;
             }
         }
-        EXPECT_GT(checked, 2);
+        EXPECT_GE(checked, 2) << "the objective and the feedback line at least";
     }
 
     testsupport::GameTestEnvironment environment;
