@@ -24,7 +24,14 @@ mkdir -p "$old/saved_games" "$work/elsewhere"
 echo '{"analyticsBatchSize": 7}' >"$old/settings.json"
 echo 'the log of the last run' >"$old/nokthar.log"
 echo '{}' >"$old/saved_games/slot.json"
-play=(env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8
+# A clean environment, but a sanitizer build keeps its settings.
+sanitizers=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [[ -n "${!name:-}" ]] && sanitizers+=("$name=${!name}")
+done
+# Relative XDG values are to be ignored: nothing may land under the current folder.
+play=(env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 XDG_DATA_HOME=data
+      XDG_STATE_HOME=./state "${sanitizers[@]}"
       "$prefix/bin/nokthar" --headless --autoplay --rounds 1 --seed 3)
 cd "$work/elsewhere"
 # Hide the source tree (and the build tree inside it) where the system allows it.
