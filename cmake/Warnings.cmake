@@ -1,10 +1,35 @@
+# Headers of the standard and system libraries that most of our files include
+# Precompiled per target with clang only: GCC's precompiled headers are 100 MB each and cost
+# about what they save
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(pch_default ON)
+else()
+  set(pch_default OFF)
+endif()
+option(NOKTHAR_PCH "Precompile the common library headers per target" ${pch_default})
+set(NOKTHAR_PCH_HEADERS
+  <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+  <string> <string_view> <unordered_map> <vector>
+  <glm/glm.hpp> <glm/gtc/quaternion.hpp> <spdlog/spdlog.h>)
+
 # Warnings for our own targets only; system headers stay quiet.
 function(nokthar_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(NOKTHAR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      # GCC 12 reports these inside std::string once inlining goes deep (-O3, precompiled
+      # headers): known false positives, kept as warnings so they cannot break a build
+      target_compile_options(${target} PRIVATE -Wno-error=array-bounds -Wno-error=restrict
+        -Wno-error=stringop-overflow -Wno-error=stringop-overread)
+    endif()
   endif()
   target_include_directories(${target} PUBLIC ${NOKTHAR_ROOT})
+  if(NOKTHAR_PCH)
+    # The library headers almost every file reads, parsed once per target instead of per file
+    target_link_libraries(${target} PRIVATE glm::glm spdlog::spdlog)
+    target_precompile_headers(${target} PRIVATE ${NOKTHAR_PCH_HEADERS})
+  endif()
 endfunction()
 
 # A module is one folder of sources built into one static library, so new folders need no edits
@@ -33,6 +58,12 @@ function(nokthar_test name)
   add_executable(${name} ${sources})
   nokthar_target(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  # Test files only drive the game's code: built with less optimisation they compile in about
+  # half the time, while the libraries they call stay as the preset builds them
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1> $<$<CONFIG:Debug>:-O0>)
+  if(NOKTHAR_PCH)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
+  endif()
   target_compile_definitions(${name} PRIVATE NOKTHAR_CONTENT_DIR="${NOKTHAR_CONTENT_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${ARG_LABEL})
 endfunction()
