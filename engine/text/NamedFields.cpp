@@ -36,19 +36,19 @@ bool FillOne(std::string_view body, const NamedFields::Values& values, std::stri
         out += *value;
         return true;
     }
-    std::string_view spec = body.substr(colon + 1);
+    std::string_view layout = body.substr(colon + 1);
     char align = '<';
-    if (!spec.empty() && (spec.front() == '<' || spec.front() == '>' || spec.front() == '^')) {
-        align = spec.front();
-        spec.remove_prefix(1);
+    if (!layout.empty() && (layout.front() == '<' || layout.front() == '>' || layout.front() == '^')) {
+        align = layout.front();
+        layout.remove_prefix(1);
     }
-    if (spec.empty() || spec.size() > 2 || !std::all_of(spec.begin(), spec.end(), [](char c) {
+    if (layout.empty() || layout.size() > 2 || !std::all_of(layout.begin(), layout.end(), [](char c) {
             return std::isdigit(static_cast<unsigned char>(c));
         })) {
         problem = "field {" + std::string(body) + "} has a width the game does not read";
         return false;
     }
-    const std::size_t width = std::stoul(std::string(spec));
+    const std::size_t width = std::stoul(std::string(layout));
     if (width > NamedFields::kMaxWidth) {
         problem = "field {" + std::string(body) + "} is wider than " +
                   std::to_string(NamedFields::kMaxWidth) + " characters";
