@@ -38,13 +38,14 @@ bool FillOne(std::string_view body, const NamedFields::Values& values, std::stri
     }
     std::string_view layout = body.substr(colon + 1);
     char align = '<';
-    if (!layout.empty() && (layout.front() == '<' || layout.front() == '>' || layout.front() == '^')) {
+    if (!layout.empty() &&
+        (layout.front() == '<' || layout.front() == '>' || layout.front() == '^')) {
         align = layout.front();
         layout.remove_prefix(1);
     }
-    if (layout.empty() || layout.size() > 2 || !std::all_of(layout.begin(), layout.end(), [](char c) {
-            return std::isdigit(static_cast<unsigned char>(c));
-        })) {
+    if (layout.empty() || layout.size() > 2 ||
+        !std::all_of(layout.begin(), layout.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
         problem = "field {" + std::string(body) + "} has a width the game does not read";
         return false;
     }
