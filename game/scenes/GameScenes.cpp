@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInputSystem.h"
 #include "game/abilities/EyesBuilder.h"
+#include "game/abilities/PotionsBuilder.h"
 #include "game/core/EncryptedValuesManager.h"
 #include "game/core/GameState.h"
 #include "game/core/Level.h"
@@ -96,9 +97,11 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
                    const GameEnvironment& environment) {
     engine::SceneDefinition level = LevelSceneDefinition(name, environment.contentDirectory,
                                                          environment.cache() / kNavMeshCacheFolder);
+    const PotionEffectTable potions =
+        PotionEffectTable::Load(environment.contentDirectory / "potions" / "effects.json");
     runtime.scenes().Register(
         {name,
-         [buildLevel = level.build](engine::Scene& scene) {
+         [buildLevel = level.build, potions](engine::Scene& scene) {
              BuildSceneBasics(scene);
              buildLevel(scene);
              BuildEnemies(scene);
@@ -107,6 +110,7 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
              BuildRound(scene);
              PauseMenuLayout::Build();
              ReviveWindowLayout::Build();
+             BuildPotions(scene, potions);
              ConnectRoundToHud(BuildEyes(scene, EyesLevelValues::FromSettings(LevelSettingsOf())));
          },
          level.prepare});

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "AutoplayRounds.h"
@@ -42,11 +43,21 @@ void ExpectEveryRoundAccountedFor(const PlayedRounds& played, int rounds) {
     }
 }
 
+// Six rounds of one seed swing by two wins whenever anything new draws from the round's random
+// numbers, so "most" is judged over three seeds.
 TEST(AutoplayRoundsTest, OnCasualMostMansionRoundsAreWonThroughTheDoor) {
-    const PlayedRounds played = PlayMansion(Difficulty::Casual, 11, kRounds);
-    ExpectEveryRoundAccountedFor(played, kRounds);
-    ::testing::Test::RecordProperty("casualWinRate", std::to_string(played.report.WinRate()));
-    EXPECT_GT(played.report.WinRate(), 0.5) << played.report.Summary();
+    double won = 0.0;
+    std::string summaries;
+    constexpr std::uint64_t kSeeds[] = {11, 12, 13};
+    for (std::uint64_t seed : kSeeds) {
+        const PlayedRounds played = PlayMansion(Difficulty::Casual, seed, kRounds);
+        ExpectEveryRoundAccountedFor(played, kRounds);
+        won += played.report.WinRate() * kRounds;
+        summaries += played.report.Summary() + "\n";
+    }
+    const double winRate = won / (kRounds * static_cast<double>(std::size(kSeeds)));
+    ::testing::Test::RecordProperty("casualWinRate", std::to_string(winRate));
+    EXPECT_GT(winRate, 0.5) << summaries;
 }
 
 TEST(AutoplayRoundsTest, NormalMansionRoundsEndAndBagsAreTaken) {

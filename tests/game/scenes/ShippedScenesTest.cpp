@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/character/FirstPersonCamera.h"
+#include "engine/character/FirstPersonController.h"
+#include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -19,20 +22,29 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SecurePreferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/abilities/MoneyBagsVisionEffect.h"
 #include "game/abilities/MoreEyesManager.h"
+#include "game/abilities/Potion.h"
+#include "game/abilities/PotionEffectButton.h"
+#include "game/abilities/PotionEffectManager.h"
 #include "game/core/EncryptedValuesManager.h"
 #include "game/core/GameState.h"
 #include "game/core/Messenger.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TimeCheating.h"
 #include "game/death/PauseManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyParent.h"
 #include "game/house/BlackoutIfSameFloor.h"
 #include "game/house/BlackoutManager.h"
 #include "game/house/BlackoutPc.h"
@@ -390,6 +402,149 @@ TEST_P(ShippedScenesTest, FurnitureHoldsThingsAndNotes) {
     for (game::Freezer* freezer : engine::FindObjectsOfType<game::Freezer>(true))
         notes += freezer->journalEntry ? 1 : 0;
     EXPECT_GE(notes, 1);
+}
+
+// The effect the scheduler runs now, by its object's name.
+std::string RunningEffect() {
+    game::PotionEffect* effect = game::PotionEffectManager::Instance().currentEffect.Get();
+    return effect ? effect->gameObject().name() : "none";
+}
+
+// The kinds to drink, one after the other, for the effect named: alone or in a combination.
+std::vector<int> DrinksFor(const std::string& effect) {
+    auto& manager = game::PotionEffectManager::Instance();
+    const int kinds = manager.basicEffectsCount;
+    for (int id = 0; id < kinds; ++id) {
+        if (manager.basicEffects[static_cast<std::size_t>(id)]->gameObject().name() == effect)
+            return {id};
+    }
+    for (std::size_t index = 0; index < manager.compoundEffects.size(); ++index) {
+        if (manager.compoundEffects[index]->gameObject().name() == effect)
+            return {static_cast<int>(index) / kinds, static_cast<int>(index) % kinds};
+    }
+    return {};
+}
+
+// Bottles stand in the level, coloured as the icons on the walls tell. One is drunk with E: its
+// effect's icon and countdown show, a second bottle combines, and the end fades back.
+TEST_P(ShippedScenesTest, APotionIsDrunkWithEAndItsEffectShowsAndEnds) {
+    const auto bottles = engine::FindObjectsOfType<game::Potion>();
+    ASSERT_FALSE(bottles.empty());
+    EXPECT_LE(bottles.size(), static_cast<std::size_t>(game::PotionEffectManager::kMostBottles));
+    const auto zeroIcons = engine::GameObject::FindGameObjectsWithTag("Potion0");
+    ASSERT_FALSE(zeroIcons.empty());
+    const glm::vec4 kindZero = zeroIcons.front()
+                                   ->FindChild("icon")
+                                   ->GetComponent<engine::MeshRenderer>()
+                                   ->sharedMaterial()
+                                   ->color();
+    for (game::Potion* bottle : bottles) {
+        const glm::vec4 glass = bottle->meshRenderer->sharedMaterial()->color();
+        EXPECT_EQ(glass == kindZero, bottle->id == 0) << bottle->gameObject().name();
+    }
+
+    // Stand a step from a bottle, look at it and press E, as in a window.
+    engine::Application::SetScreenSize(1280, 720);
+    engine::Input::SetMouseAsTouch(false);
+    engine::Input::SetCursorLocked(true);
+    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+    auto* controller = player->GetComponent<engine::FirstPersonController>();
+    auto* head = player->GetComponentInChildren<engine::FirstPersonCamera>();
+    ASSERT_NE(head, nullptr);
+    const float clearFog = engine::Shader::GetGlobalFloat("_FalloffFactor");
+    game::Potion* drunk = nullptr;
+    for (game::Potion* bottle : bottles) {
+        const glm::vec3 glass = bottle->meshRenderer->worldBounds().center;
+        for (int turn = 0; turn < 8 && !drunk; ++turn) {
+            const float angle = glm::radians(45.0f * static_cast<float>(turn));
+            const glm::vec3 probe = glass + glm::vec3(std::sin(angle), 0.0f, std::cos(angle));
+            const engine::NavMeshHit ground = engine::NavMesh::SamplePosition(probe, 1.0f);
+            if (!ground.hit || glm::distance(glm::vec2(ground.position.x, ground.position.z),
+                                             glm::vec2(probe.x, probe.z)) > 0.2f)
+                continue;
+            player->transform().SetPosition(ground.position);
+            const glm::vec3 eye = ground.position + glm::vec3(0.0f, 1.6f, 0.0f);
+            const glm::vec3 look = glass - eye;
+            controller->SetYaw(glm::degrees(std::atan2(look.x, look.z)));
+            head->SetPitch(
+                glm::degrees(std::atan2(look.y, glm::length(glm::vec2(look.x, look.z)))));
+            runtime.StepFrames(2);
+            engine::Input::QueueKey(engine::Key::E, true);
+            runtime.StepFrames(1);
+            engine::Input::QueueKey(engine::Key::E, false);
+            runtime.StepFrames(1);
+            if (!bottle->gameObject().activeSelf())
+                drunk = bottle;
+        }
+        if (drunk)
+            break;
+    }
+    ASSERT_NE(drunk, nullptr) << "no bottle could be drunk with E";
+    runtime.StepFrames(30);
+    const std::string first = RunningEffect();
+    EXPECT_NE(first, "none");
+    auto* button = engine::FindObjectOfType<game::PotionEffectButton>();
+    ASSERT_NE(button, nullptr);
+    const std::string countdown = button->counter->text;
+    EXPECT_EQ(countdown.rfind("0:", 0), 0u) << "the countdown shows: " << countdown;
+    if (first != "SprintEffect" && first != "ExtraEyesEffect") {
+        EXPECT_TRUE(button->circle->enabled()) << first << " shows its icon";
+    }
+
+    game::Messenger::post(game::Messages::POTION_CONSUMED, 1 - drunk->id);
+    runtime.StepFrames(30);
+    EXPECT_NE(RunningEffect(), first) << "a second potion combines";
+    runtime.StepFrames(60 * 120);
+    EXPECT_EQ(RunningEffect(), "none");
+    EXPECT_FALSE(button->circle->enabled());
+    EXPECT_FLOAT_EQ(engine::Shader::GetGlobalFloat("_FalloffFactor"), clearFog);
+}
+
+// Bags vision: every bag carries a glow that only the bags camera draws, over every wall. The
+// cloak: the monster's sight lets the player by.
+TEST_P(ShippedScenesTest, TheBagsGlowThroughWallsAndTheCloakHidesThePlayer) {
+    auto* bagsVision = engine::FindObjectOfType<game::MoneyBagsVisionEffect>();
+    ASSERT_NE(bagsVision, nullptr);
+    engine::GameObject* cameraObject = bagsVision->GetEffectCamera();
+    ASSERT_NE(cameraObject, nullptr);
+    auto* bagsCamera = cameraObject->GetComponent<engine::Camera>();
+    const int layer = engine::Layers::NameToLayer("MoneyBagsVision");
+    EXPECT_EQ(bagsCamera->cullingMask, 1u << layer);
+    EXPECT_EQ(bagsCamera->clearFlags, engine::CameraClearFlags::Depth) << "drawn over the walls";
+    EXPECT_FALSE(engine::Camera::main()->DrawsLayer(layer)) << "the eyes alone never see it";
+    const auto bags = engine::FindObjectsOfType<game::MoneyBag>(true);
+    ASSERT_FALSE(bags.empty());
+    for (game::MoneyBag* bag : bags) {
+        ASSERT_TRUE(bag->potionEffectRenderer) << bag->gameObject().name();
+        EXPECT_EQ(bag->potionEffectRenderer->gameObject().layer(), layer);
+    }
+
+    const std::vector<int> bagsDrinks = DrinksFor("MoneyBagsVisionEffect");
+    ASSERT_FALSE(bagsDrinks.empty()) << "some potion gives bags vision";
+    for (int kind : bagsDrinks) {
+        game::Messenger::post(game::Messages::POTION_CONSUMED, kind);
+        runtime.StepFrames(60);
+    }
+    EXPECT_EQ(RunningEffect(), "MoneyBagsVisionEffect");
+    EXPECT_TRUE(cameraObject->activeSelf());
+    EXPECT_TRUE(bagsCamera->enabled());
+
+    const std::vector<int> cloakDrinks = DrinksFor("CloakEffect");
+    ASSERT_FALSE(cloakDrinks.empty()) << "some potion cloaks";
+    game::Messenger::post(game::Messages::COUNTDOWN, 0);
+    game::Messenger::post(game::Messages::COUNTDOWN_FINISHED);  // the bags vision ends first
+    runtime.StepFrames(30);
+    EXPECT_FALSE(cameraObject->activeSelf());
+    for (int kind : cloakDrinks) {
+        game::Messenger::post(game::Messages::POTION_CONSUMED, kind);
+        runtime.StepFrames(60);
+    }
+    EXPECT_EQ(RunningEffect(), "CloakEffect");
+    game::EnemyParent* monster = game::EnemyManager::Instance().CurrentEnemy();
+    ASSERT_NE(monster, nullptr);
+    EXPECT_TRUE(monster->isPlayerCloaked);
+    runtime.StepFrames(60 * 60);
+    EXPECT_FALSE(monster->isPlayerCloaked) << "the cloak wears off";
 }
 
 INSTANTIATE_TEST_SUITE_P(
