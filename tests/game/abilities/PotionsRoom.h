@@ -31,7 +31,8 @@ inline std::string RoomLevel(const std::string& bottleRows = "#..p....q....#",
            "##############\n" +
            iconsRow + "\n#............#\n" + bottleRows +
            "\n#............#\n#............#\n######X#######\nend\n\n"
-           "objects\nPlayerStart 0 7.5 4.5 facing=0\nMoneyBag 0 1.5 5.5\nStartingPosition 0 12.5 5.5\nend\n";
+           "objects\nPlayerStart 0 7.5 4.5 facing=0\nMoneyBag 0 1.5 5.5\nStartingPosition 0 12.5 "
+           "5.5\nend\n";
 }
 
 // What a bottle and a witch's trap post.
