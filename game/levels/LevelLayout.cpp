@@ -76,6 +76,30 @@ bool SideIsWalled(const LevelData& level, const LevelStairs& flight, int side) {
 
 }  // namespace
 
+LevelBox LevelLayout::Drawn(const LevelBox& box) {
+    LevelBox drawn = box;
+    if (box.surface == Surface::Slab)
+        return drawn;
+    // A wall of an upper floor stands on the ceiling of the room below: its underside goes up
+    // out of the ceiling's plane.
+    drawn.min.y += kDrawInset;
+    if (box.surface == Surface::Wall)
+        return drawn;
+    // Each kind its own depth, so a step and the ceiling it passes never meet in one plane.
+    const float inset = kDrawInset * (box.surface == Surface::Ceiling  ? 1.0f
+                                      : box.surface == Surface::Lintel ? 2.0f
+                                      : box.surface == Surface::Step   ? 3.0f
+                                                                       : 4.0f);
+    drawn.min.x += inset;
+    drawn.min.z += inset;
+    drawn.max.x -= inset;
+    drawn.max.z -= inset;
+    drawn.max.y -= inset;
+    // A ceiling keeps its underside: it is the face the room sees.
+    drawn.min.y = box.surface == Surface::Ceiling ? box.min.y : box.min.y + inset;
+    return drawn;
+}
+
 LevelLayout LevelLayout::Build(const LevelData& level) {
     LevelLayout layout;
     const int columns = level.columns;

@@ -35,8 +35,16 @@ struct LevelLayout {
     static constexpr float kBanisterThickness = 0.1f;  ///< along an open side of a flight [m]
     static constexpr float kBanisterHeight = 1.0f;     ///< above each tread [m]
 
+    // Ceilings, lintels, steps and banisters meet walls, slabs and each other flush: drawn as
+    // they are, two faces would share a plane and flicker. Each kind is drawn a few multiples of
+    // this smaller on each side, and walls from this much higher, so one face is always in front.
+    static constexpr float kDrawInset = 0.001f;  ///< [m]
+
     std::vector<LevelBox> boxes;
     std::vector<LevelRamp> ramps;
+
+    // The box as the scene draws it (and collides with it).
+    static LevelBox Drawn(const LevelBox& box);
 
     static LevelLayout Build(const LevelData& level);
 };

@@ -93,7 +93,8 @@ private:
     void BuildStructure() {
         const LevelLayout layout = LevelLayout::Build(level_);
         const int walls = LevelLayers::Index("Walls");
-        for (const LevelBox& box : layout.boxes) {
+        for (const LevelBox& laid : layout.boxes) {
+            const LevelBox box = LevelLayout::Drawn(laid);
             const char* name = "Wall";
             const char* colour = "wall";
             switch (box.surface) {
@@ -128,8 +129,11 @@ private:
             auto& renderer = object.AddComponent<engine::MeshRenderer>();
             renderer.mesh = engine::Mesh::SharedPrimitive(PrimitiveType::Cube);
             renderer.SetSharedMaterial(palette_.Get(colour));
-            engine::BoxCollider& solid =
-                ModelBuilder::Box(object, glm::vec3(0.0f), glm::vec3(1.0f));
+            // The body keeps the laid box: only the picture moves out of shared planes.
+            const glm::vec3 drawnSize = box.max - box.min;
+            engine::BoxCollider& solid = ModelBuilder::Box(
+                object, ((laid.min + laid.max) * 0.5f - (box.min + box.max) * 0.5f) / drawnSize,
+                (laid.max - laid.min) / drawnSize);
             solid.isStatic = true;
             Shield(solid);
         }
