@@ -19,6 +19,7 @@
 #include "game/death/WindowBuilder.h"
 #include "game/results/LocalizedText.h"
 #include "game/results/ProgressBar.h"
+#include "game/round/PlaySoundOnStart.h"
 
 namespace game {
 
@@ -89,6 +90,9 @@ void BuildGameOverScene(engine::Scene& scene) {
 
     W::Label("GameOverTitle", root, {0.0f, 380.0f}, {1200.0f, 140.0f}, engine::Tr("RoundLost"),
              84.0f);
+    auto& music = root.AddComponent<PlaySoundOnStart>();
+    music.group = "Music";
+    music.variation = "gameOver";
     auto& buttons = root.AddComponent<GameOverButtons>();
     buttons.standardPanel = &CountPanel("StandardPanel", root, engine::Tr("CollectedBags"));
     buttons.collectModePanel =

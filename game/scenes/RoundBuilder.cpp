@@ -36,6 +36,7 @@
 #include "game/house/InteractableHighlight.h"
 #include "game/house/InteractionManager.h"
 #include "game/levels/LevelInfo.h"
+#include "game/round/ChaseSting.h"
 #include "game/round/CollectibleAnimationHandler.h"
 #include "game/round/CollectibleBlink.h"
 #include "game/round/EndlessModeBagsCounter.h"
@@ -51,6 +52,7 @@
 #include "game/round/MyGameSettings.h"
 #include "game/round/ObjectiveObjectsIcon.h"
 #include "game/round/PauseRelay.h"
+#include "game/round/PlaySoundOnStart.h"
 #include "game/round/PlayerManager.h"
 #include "game/round/PlayerStateManager.h"
 #include "game/round/ScreenFader.h"
@@ -389,6 +391,11 @@ void BuildRound(engine::Scene& scene) {
     round.AddComponent<MouseManager>();
     round.AddComponent<HalloweenManager>();
     round.AddComponent<CollectibleBlink>();
+    // The level's quiet bed under everything, and a sting when a chase begins.
+    auto& ambience = round.AddComponent<PlaySoundOnStart>();
+    ambience.group = "Ambience";
+    ambience.variation = std::string(ToString(GameState::level));
+    round.AddComponent<ChaseSting>();
 
     FloorManager& floors = FloorManager::Instance();
     if (auto* level = engine::FindObjectOfType<LevelInfo>()) {

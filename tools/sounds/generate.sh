@@ -59,6 +59,35 @@ notes motif pluck 0.5 A4 C5 E5 - D5 C5 B4 - A4 E4 G4 - A4 - - - A4 C5 E5 - F5 E5
 sox -q -m -v 0.8 "$work/drone.wav" -v 0.5 "$work/motif.wav" "$work/menu.wav"
 finish Menu Menu menu reverb 40
 
+# --- music and ambience: a quiet bed under each level, the chase sting, the game-over --------
+# Mansion: a low organ-like drone in A with the house's wind through it.
+synth mansionDrone synth 18 sine 55 sine 82.4 sine 130.8 tremolo 0.08 35
+synth mansionWind synth 18 brownnoise lowpass 260 tremolo 0.06 80
+notes mansionBells pluck 3 A3 - - E3 - -
+sox -q -m -v 0.7 "$work/mansionDrone.wav" -v 0.5 "$work/mansionWind.wav" -v 0.25 "$work/mansionBells.wav" "$work/mansionBed.wav"
+finish Ambience Mansion mansionBed reverb 60
+# Hospital: the mains hum of old lights, a buzzing tube and a slow drip.
+synth hospitalHum synth 18 sine 50 sine 100 sine 150 tremolo 0.2 20
+synth hospitalTube synth 18 square 100 lowpass 400 tremolo 7 30 gain -18
+notes hospitalDrip sine 1.5 - - B6 - - - - G6 - - - -
+sox -q -m -v 0.7 "$work/hospitalHum.wav" -v 0.4 "$work/hospitalTube.wav" -v 0.3 "$work/hospitalDrip.wav" "$work/hospitalBed.wav"
+finish Ambience Hospital hospitalBed reverb 50
+# School: an empty hall: wind, and a far-off music-box phrase that never resolves.
+synth schoolWind synth 18 pinknoise lowpass 400 tremolo 0.05 90
+notes schoolChime pluck 1.5 E5 - G5 - - - D5 - B4 - - -
+sox -q -m -v 0.6 "$work/schoolWind.wav" -v 0.35 "$work/schoolChime.wav" "$work/schoolBed.wav"
+finish Ambience School schoolBed reverb 70
+# The chase sting: a dissonant stab with a rising screech over it.
+synth stab synth 2.2 sawtooth 110 sawtooth 116.5 sawtooth 164.8 fade q 0.005 2.2 1.9 overdrive 12 lowpass 2500
+synth screech synth 2.2 sine 900-1800 fade q 0.2 2.2 1.2 tremolo 9 40 gain -8
+sox -q -m -v 0.8 "$work/stab.wav" -v 0.5 "$work/screech.wav" "$work/chase.wav"
+finish Music chase chase reverb 40
+# Game over: a slow fall in A minor over a dying drone.
+notes overFall sine 0.9 E4 D4 C4 B3 A3 - - -
+synth overDrone synth 7.2 sine 55 sine 82.4 fade q 0.5 7.2 3
+sox -q -m -v 0.7 "$work/overFall.wav" -v 0.5 "$work/overDrone.wav" "$work/gameOver.wav"
+finish Music gameOver gameOver tremolo 4 15 reverb 70
+
 # --- fx: pick-ups, doors, props -------------------------------------------------------
 synth takeIt synth 0.35 sine 600-1200 fade q 0.01 0.35 0.2
 finish fx takeIt takeIt
