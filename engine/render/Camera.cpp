@@ -115,11 +115,17 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> cameras = registry_;
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    return cameras;
+const std::vector<Camera*>& Camera::allCameras() {
+    ordered_ = registry_;
+    // Insertion sort: stable like the registry's order, and no buffer of its own for a handful.
+    for (std::size_t i = 1; i < ordered_.size(); ++i) {
+        Camera* camera = ordered_[i];
+        std::size_t at = i;
+        for (; at > 0 && ordered_[at - 1]->depth > camera->depth; --at)
+            ordered_[at] = ordered_[at - 1];
+        ordered_[at] = camera;
+    }
+    return ordered_;
 }
 
 void Camera::OnEnable() {

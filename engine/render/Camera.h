@@ -86,8 +86,10 @@ public:
 
     // The first enabled camera tagged "MainCamera"; null when there is none.
     static Camera* main();
-    // Every active and enabled camera, lowest depth first (ties in the order enabled).
-    static std::vector<Camera*> allCameras();
+    // Every active and enabled camera, lowest depth first (ties in the order enabled). The list
+    // is the camera registry's own, refreshed by each call: asked every frame, it never
+    // allocates once it has grown to the scene's camera count.
+    static const std::vector<Camera*>& allCameras();
 
 protected:
     void OnEnable() override;
@@ -99,6 +101,7 @@ private:
     std::string replacementTag_;
     std::optional<glm::vec4> overlayColor_;
     static inline std::vector<Camera*> registry_;
+    static inline std::vector<Camera*> ordered_;
 };
 
 }  // namespace engine

@@ -60,8 +60,9 @@ void GlRenderer::Render() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    for (Camera* camera : Camera::allCameras())
-        RenderCamera(*camera);
+    const std::vector<Camera*>& cameras = Camera::allCameras();
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        RenderCamera(*cameras[i], !OverlaidByLaterCamera(cameras, i));
 
     glBindFramebuffer(GL_FRAMEBUFFER, output_.framebuffer());
     glDisable(GL_SCISSOR_TEST);
@@ -77,7 +78,28 @@ void GlRenderer::Render() {
     }
 }
 
-void GlRenderer::RenderCamera(const Camera& camera) {
+// The screen fader covers every camera with the same colour; a camera drawn on top of another
+// into the same picture lays it once over both, so the picture below is not darkened twice.
+bool GlRenderer::OverlaidByLaterCamera(const std::vector<Camera*>& cameras, std::size_t index) {
+    const Camera& camera = *cameras[index];
+    if (!camera.overlayColor())
+        return false;
+    const glm::ivec4 rect = camera.pixelRect();
+    for (std::size_t later = index + 1; later < cameras.size(); ++later) {
+        const Camera& above = *cameras[later];
+        if (above.targetTexture != camera.targetTexture ||
+            above.overlayColor() != camera.overlayColor())
+            continue;
+        const glm::ivec4 cover = above.pixelRect();
+        if (cover.z > 0 && cover.w > 0 && cover.x <= rect.x && cover.y <= rect.y &&
+            cover.x + cover.z >= rect.x + rect.z && cover.y + cover.w >= rect.y + rect.w &&
+            (!above.targetTexture || textures_.Target(above.targetTexture)))
+            return true;
+    }
+    return false;
+}
+
+void GlRenderer::RenderCamera(const Camera& camera, bool drawOverlay) {
     GLuint framebuffer = output_.framebuffer();
     if (camera.targetTexture) {
         GlFramebuffer* target = textures_.Target(camera.targetTexture);
@@ -116,7 +138,7 @@ void GlRenderer::RenderCamera(const Camera& camera) {
     SetDepthTest(true);
     for (const DrawItem& item : drawList_.items())
         Draw(item, camera);
-    if (camera.overlayColor())
+    if (drawOverlay && camera.overlayColor())
         DrawOverlay(*camera.overlayColor());
     glDisable(GL_SCISSOR_TEST);
 }

@@ -61,7 +61,8 @@ private:
         int depthTest = -1;
     };
 
-    void RenderCamera(const Camera& camera);
+    void RenderCamera(const Camera& camera, bool drawOverlay);
+    bool OverlaidByLaterCamera(const std::vector<Camera*>& cameras, std::size_t index);
     // The variant for this draw, built on first use, with the camera's values set.
     GlSceneProgram& UseProgram(const ShaderVariant& variant, const Camera& camera);
     // A cube with lamps goes face by face, each face with the lamps that reach it.

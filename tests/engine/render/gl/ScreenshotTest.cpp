@@ -89,6 +89,35 @@ TEST_F(ScreenshotTest, TheFadeQuadCoversTheWholeFrame) {
     EXPECT_GT(Frame().At(kWidth / 2, kHeight / 2).r, 250);
 }
 
+// The fader covers every camera; a camera drawn over the whole of another lays the colour once
+// over both, so the world below is not darkened twice. A camera over only a corner does not.
+TEST_F(ScreenshotTest, TheFadeIsLaidOnceOverCamerasDrawnOnTopOfEachOther) {
+    constexpr int kPickUp = 9;
+    auto& world = MakeCamera("World");
+    world.backgroundColor = {1, 1, 1, 1};
+    world.cullingMask = ~(1u << kPickUp);
+    auto& pickUp = MakeCamera("PickUp");
+    pickUp.clearFlags = engine::CameraClearFlags::Depth;
+    pickUp.cullingMask = 1u << kPickUp;
+    pickUp.depth = 1;
+    Prop(PrimitiveType::Sphere, {0, 0, 2}, {1, 1, 1, 1}, "Unlit/Color")
+        .gameObject()
+        .SetLayer(kPickUp);
+    const glm::vec4 halfBlack{0, 0, 0, 0.5f};
+    world.SetOverlayColor(halfBlack);
+    pickUp.SetOverlayColor(halfBlack);
+
+    const Picture whole = Frame();
+    EXPECT_NEAR(whole.At(2, 2).r, 128, 4) << "the world behind one half-black cover";
+    EXPECT_NEAR(whole.At(kWidth / 2, kHeight / 2).r, 128, 4) << "the pick-up behind the same";
+    EXPECT_EQ(renderer_->lastFrame().drawCalls, 2) << "the sphere and one cover";
+
+    pickUp.rect = {0.5f, 0.5f, 0.5f, 0.5f};
+    const Picture corner = Frame();
+    EXPECT_NEAR(corner.At(2, kHeight - 3).r, 128, 4) << "outside the corner: the world's cover";
+    EXPECT_NEAR(corner.At(kWidth - 3, 2).r, 64, 4) << "inside: both covers";
+}
+
 // The pixel mode: the world is drawn 80 pixels wide and shown on a plane in front of a second
 // camera, so each world pixel becomes a hard-edged block on screen.
 TEST_F(ScreenshotTest, ARenderTextureEightyPixelsWideIsShownInBlocks) {
