@@ -11,10 +11,12 @@
 #include "app/ContentDirectory.h"
 #include "app/FrameRateMonitor.h"
 #include "app/GameFolders.h"
+#include "app/RenderScale.h"
 #include "app/ScreenshotTaker.h"
 #include "app/WindowPlacement.h"
 #include "engine/core/Application.h"
 #include "engine/core/CrashTrace.h"
+#include "engine/core/HeapTuning.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -27,6 +29,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/gl/UiGlPass.h"
 #include "game/core/GameState.h"
+#include "game/core/PreferenceKeys.h"
 #include "game/levels/LevelLoadFailures.h"
 #include "game/scenes/GameScenes.h"
 
@@ -172,6 +175,11 @@ int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOp
     engine::Input::SetMouseAsTouch(options.touch || options.autoplay ||
                                    engine::Preferences::GetInt(kTouchControlsKey, 0) == 1);
     auto& renderer = runtime.AddSystem(std::make_unique<engine::gl::GlRenderer>(window));
+    renderer.SetRenderScale(
+        RenderScale::Choose(options.renderScale,
+                            engine::Preferences::GetFloat(game::PreferenceKeys::kRenderScale, 0.0f),
+                            window.rendererName()));
+    spdlog::info("3-D picture drawn at {:.0f}% of the window's size", renderer.renderScale() * 100);
     engine::gl::UiGlPass::AttachTo(renderer);  // the interface over every camera
     ScreenshotTaker screenshots(renderer, folders.data / "screenshots");
     // With --autoplay a person watches the autoplay player at real speed.
@@ -261,6 +269,7 @@ int RunGame(const LaunchOptions& options) {
     }
     std::unique_ptr<engine::Window> window;
     if (!headless) {
+        engine::HeapTuning::KeepFrameMemory();
         engine::WindowSettings windowSettings = WindowPlacement::Load(folders.state, {});
         windowSettings.iconFile = contentDirectory / "icons" / "nokthar.png";
         engine::Window::Result opened = engine::Window::Open(windowSettings);

@@ -43,6 +43,10 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
     std::string vsync;
     cli.add_option("--vsync", vsync, "wait for the display's refresh, for this run (default: on)")
         ->check(CLI::IsMember({"on", "off"}));
+    cli.add_option("--render-scale", options.renderScale,
+                   "draw the 3-D picture this much smaller on each side, blown up with sharp "
+                   "pixels (default: 0.5 on a software renderer, 1 on a GPU, or the saved setting)")
+        ->check(CLI::Range(0.25f, 1.0f));
 
     cli.add_option("--level", options.level, "open a round in this level at once")
         ->check(CLI::IsMember({"Mansion", "Hospital", "School"}));

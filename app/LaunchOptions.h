@@ -19,8 +19,9 @@ struct LaunchOptions {
     bool verbose = false;
     bool touch = false;    ///< in a window: the mouse acts as a finger and touch controls show
     bool showFps = false;  ///< the frame-rate overlay from the start (F3 toggles it)
-    std::optional<int> frameCap;                 ///< 30, 60, 120 or 0 (unlimited) for this run [Hz]
-    std::optional<bool> vsync;                   ///< for this run; none = the player's setting
+    std::optional<int> frameCap;       ///< 30, 60, 120 or 0 (unlimited) for this run [Hz]
+    std::optional<bool> vsync;         ///< for this run; none = the player's setting
+    std::optional<float> renderScale;  ///< the 3-D picture's side against the window's (0.25..1)
     std::vector<std::string> levelFilesToCheck;  ///< `nokthar level check FILE...`
 
     // A round to open at once, skipping the boot and the menus (names as in the game's tables).

@@ -18,6 +18,8 @@ struct PreferenceKeys {
     static constexpr const char* kBrightness = "brightness";                          ///< float
     static constexpr float kBrightnessDefault = 0.5f;                                 ///< [0..1]
     static constexpr const char* kDynamicJoystickEnabled = "dynamicJoystickEnabled";  ///< bool
+    /// float: the 3-D picture's side against the window's [0.25..1]; absent = for the renderer
+    static constexpr const char* kRenderScale = "renderScale";
 
     // launches
     static constexpr const char* kPlayCounter = "PLAY_COUNTER";  ///< int; absent on a first launch

@@ -28,18 +28,20 @@ TEST_P(BadCommandLineTest, ExitsWithTwoAndSaysWhy) {
     EXPECT_FALSE(printed.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Usage, BadCommandLineTest,
-                         ::testing::Values(BadCommandLine{"UnknownOption", {"--fly"}},
-                                           BadCommandLine{"MissingValue", {"--seed"}},
-                                           BadCommandLine{"NotANumber", {"--frames", "many"}},
-                                           BadCommandLine{"OutOfRange", {"--rounds", "0"}},
-                                           BadCommandLine{"UnknownLevel", {"--level", "Castle"}},
-                                           BadCommandLine{"LevelCheckWithoutFiles",
-                                                          {"level", "check"}},
-                                           BadCommandLine{"StrayArgument", {"mansion"}},
-                                           BadCommandLine{"OddFrameCap", {"--frame-cap", "45"}},
-                                           BadCommandLine{"VsyncMaybe", {"--vsync", "maybe"}}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Usage, BadCommandLineTest,
+    ::testing::Values(BadCommandLine{"UnknownOption", {"--fly"}},
+                      BadCommandLine{"MissingValue", {"--seed"}},
+                      BadCommandLine{"NotANumber", {"--frames", "many"}},
+                      BadCommandLine{"OutOfRange", {"--rounds", "0"}},
+                      BadCommandLine{"UnknownLevel", {"--level", "Castle"}},
+                      BadCommandLine{"LevelCheckWithoutFiles", {"level", "check"}},
+                      BadCommandLine{"StrayArgument", {"mansion"}},
+                      BadCommandLine{"OddFrameCap", {"--frame-cap", "45"}},
+                      BadCommandLine{"VsyncMaybe", {"--vsync", "maybe"}},
+                      BadCommandLine{"RenderScaleTooSmall", {"--render-scale", "0.1"}},
+                      BadCommandLine{"RenderScaleAboveFull", {"--render-scale", "2"}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(LaunchOptionsTest, FramePacingForThisRunReachesTheOptions) {
     const app::ParseOutcome unlimited = Parse({"--frame-cap", "unlimited", "--vsync", "off"});

@@ -1,9 +1,10 @@
 // Draws fixed views of a seeded Mansion round offscreen at 1280x720 and writes them as PNG files,
 // so two builds of the renderer can be compared picture by picture:
-//   capture_views OUTPUT_DIR
+//   capture_views OUTPUT_DIR [RENDER_SCALE]
 // fade-60.png is the start view a second into the fade-in, start.png the same view once it is
 // over, look-<degrees>.png the view from the player's eyes turned about, exit.png the exit door.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,10 +47,11 @@ bool Write(const engine::gl::OffscreenOutput& output, const std::filesystem::pat
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: capture_views OUTPUT_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: capture_views OUTPUT_DIR [RENDER_SCALE]\n");
         return 2;
     }
+    const float renderScale = argc == 3 ? std::strtof(argv[2], nullptr) : 1.0f;
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
     auto made = engine::gl::EglContext::CreateSurfaceless();
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
         settings.headless = false;
         engine::Runtime runtime(settings);
         auto& renderer = runtime.AddSystem(std::make_unique<engine::gl::GlRenderer>(output));
+        renderer.SetRenderScale(renderScale);
         engine::gl::UiGlPass::AttachTo(renderer);
         const auto data = std::filesystem::temp_directory_path() / "nokthar-capture-views";
         std::filesystem::remove_all(data);

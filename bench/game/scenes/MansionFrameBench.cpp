@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/HeapTuning.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/EglContext.h"
@@ -57,6 +58,8 @@ bool FadeCovers() {
 // Frames drawn at 1280x720 after `warmUpFrames`, with the CPU time of every thread per frame:
 // the renderer's threads included, what two cores have to fit in a frame.
 void MeasureDrawnFrames(benchmark::State& state, int warmUpFrames) {
+    const float renderScale = static_cast<float>(state.range(0)) / 100.0f;
+    engine::HeapTuning::KeepFrameMemory();  // as the game does when it opens a window
     auto made = engine::gl::EglContext::CreateSurfaceless();
     if (!made.context) {
         state.SkipWithError(made.error.c_str());
@@ -69,6 +72,7 @@ void MeasureDrawnFrames(benchmark::State& state, int warmUpFrames) {
         settings.headless = false;
         engine::Runtime runtime(settings);
         auto& renderer = runtime.AddSystem(std::make_unique<engine::gl::GlRenderer>(output));
+        renderer.SetRenderScale(renderScale);
         engine::gl::UiGlPass::AttachTo(renderer);
         OpenMansion(runtime, warmUpFrames);
         int fadedFrames = 0;
@@ -95,6 +99,9 @@ void BM_MansionFrameOnLlvmpipeFadeIn(benchmark::State& state) {
     MeasureDrawnFrames(state, 20);
 }
 BENCHMARK(BM_MansionFrameOnLlvmpipeFadeIn)
+    ->ArgName("renderScalePercent")
+    ->Arg(100)
+    ->Arg(50)
     ->Iterations(90)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -103,7 +110,14 @@ BENCHMARK(BM_MansionFrameOnLlvmpipeFadeIn)
 void BM_MansionFrameOnLlvmpipe(benchmark::State& state) {
     MeasureDrawnFrames(state, 240);
 }
-BENCHMARK(BM_MansionFrameOnLlvmpipe)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MansionFrameOnLlvmpipe)
+    ->ArgName("renderScalePercent")
+    ->Arg(100)
+    ->Arg(75)
+    ->Arg(50)
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_MansionFrameHeadless(benchmark::State& state) {
     engine::Runtime runtime;

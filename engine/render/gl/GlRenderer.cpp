@@ -1,5 +1,8 @@
 #include "engine/render/gl/GlRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Application.h"
@@ -45,6 +48,40 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &overlayVao_);
 }
 
+void GlRenderer::SetRenderScale(float scale) {
+    renderScale_ = std::isfinite(scale) ? std::clamp(scale, kMinRenderScale, 1.0f) : 1.0f;
+}
+
+GLuint GlRenderer::BeginScenePicture(glm::ivec2 outputSize) {
+    if (renderScale_ >= 1.0f) {
+        scenePicture_.reset();
+        sceneScale_ = glm::vec2(1.0f);
+        glBindFramebuffer(GL_FRAMEBUFFER, output_.framebuffer());
+        return output_.framebuffer();
+    }
+    const glm::ivec2 size =
+        glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(outputSize) * renderScale_)));
+    if (!scenePicture_ || scenePicture_->width() != size.x || scenePicture_->height() != size.y)
+        scenePicture_ = std::make_unique<GlFramebuffer>(size.x, size.y, GL_NEAREST);
+    sceneScale_ = glm::vec2(size) / glm::vec2(outputSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, scenePicture_->framebuffer());
+    glViewport(0, 0, size.x, size.y);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return scenePicture_->framebuffer();
+}
+
+// Each scene pixel becomes a block of output pixels: sharp, as a small picture blown up should be.
+void GlRenderer::ShowScenePicture(glm::ivec2 outputSize) {
+    if (!scenePicture_)
+        return;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scenePicture_->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output_.framebuffer());
+    glBlitFramebuffer(0, 0, scenePicture_->width(), scenePicture_->height(), 0, 0, outputSize.x,
+                      outputSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, output_.framebuffer());
+}
+
 void GlRenderer::Render() {
     const glm::ivec2 size = output_.size();
     if (Application::screenWidth() != size.x || Application::screenHeight() != size.y)
@@ -53,16 +90,20 @@ void GlRenderer::Render() {
     state_ = {};
     current_ = 0;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, output_.framebuffer());
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, size.x, size.y);
     SetDepthWrite(true);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The scaled picture, when there is one, is blown up over the whole output.
+    sceneFramebuffer_ = BeginScenePicture(size);
+    if (!scenePicture_) {
+        glViewport(0, 0, size.x, size.y);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     const std::vector<Camera*>& cameras = Camera::allCameras();
     for (std::size_t i = 0; i < cameras.size(); ++i)
         RenderCamera(*cameras[i], !OverlaidByLaterCamera(cameras, i));
+    ShowScenePicture(size);
 
     glBindFramebuffer(GL_FRAMEBUFFER, output_.framebuffer());
     glDisable(GL_SCISSOR_TEST);
@@ -100,14 +141,18 @@ bool GlRenderer::OverlaidByLaterCamera(const std::vector<Camera*>& cameras, std:
 }
 
 void GlRenderer::RenderCamera(const Camera& camera, bool drawOverlay) {
-    GLuint framebuffer = output_.framebuffer();
+    GLuint framebuffer = sceneFramebuffer_;
+    glm::ivec4 rect = camera.pixelRect();
     if (camera.targetTexture) {
         GlFramebuffer* target = textures_.Target(camera.targetTexture);
         if (!target)
             return;  // released: nothing to draw into
         framebuffer = target->framebuffer();
+    } else if (sceneScale_ != glm::vec2(1.0f)) {
+        const glm::ivec2 from(glm::round(glm::vec2(rect.x, rect.y) * sceneScale_));
+        const glm::ivec2 to(glm::round(glm::vec2(rect.x + rect.z, rect.y + rect.w) * sceneScale_));
+        rect = {from, to - from};
     }
-    const glm::ivec4 rect = camera.pixelRect();
     if (rect.z <= 0 || rect.w <= 0)
         return;
     ++stats_.cameras;

@@ -12,6 +12,7 @@
 #include "engine/render/CubeFaceLights.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ShaderPass.h"
+#include "engine/render/gl/GlFramebuffer.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlSceneProgram.h"
@@ -52,6 +53,12 @@ public:
     void SetOcclusionCulling(bool on) { drawList_.occlusionCulling = on; }
     // Off lights every face of a cube with all of the cube's lamps (for comparing).
     void SetFaceLighting(bool on) { faceLighting_ = on; }
+    // The cameras that draw to the output draw a picture this much smaller on each side, blown
+    // up with hard-edged pixels before the interface is drawn at full size over it. On a
+    // software renderer the frame's cost is in its pixels. [kMinRenderScale..1]
+    void SetRenderScale(float scale);
+    float renderScale() const { return renderScale_; }
+    static constexpr float kMinRenderScale = 0.25f;
 
 private:
     struct PipelineState {
@@ -62,6 +69,10 @@ private:
     };
 
     void RenderCamera(const Camera& camera, bool drawOverlay);
+    // Where the cameras that draw to the output draw this frame: the output, or the smaller
+    // scene picture.
+    GLuint BeginScenePicture(glm::ivec2 outputSize);
+    void ShowScenePicture(glm::ivec2 outputSize);
     bool OverlaidByLaterCamera(const std::vector<Camera*>& cameras, std::size_t index);
     // The variant for this draw, built on first use, with the camera's values set.
     GlSceneProgram& UseProgram(const ShaderVariant& variant, const Camera& camera);
@@ -86,7 +97,11 @@ private:
     std::vector<CubeFaceLights::Run> faceRuns_;  ///< scratch, kept to save allocations
     glm::vec4 eye_{0.0f, 0.0f, 0.0f, 1.0f};      ///< the camera's, as CubeFaceLights takes it
     bool faceLighting_ = true;
-    GLuint current_ = 0;  ///< the program in use
+    float renderScale_ = 1.0f;
+    std::unique_ptr<GlFramebuffer> scenePicture_;  ///< the scaled 3-D picture, when below 1
+    GLuint sceneFramebuffer_ = 0;                  ///< where screen cameras draw this frame
+    glm::vec2 sceneScale_{1.0f};                   ///< scene picture size / output size
+    GLuint current_ = 0;                           ///< the program in use
     std::uint64_t cameraSerial_ = 0;
     PipelineState state_;
     FrameStats stats_;

@@ -118,6 +118,40 @@ TEST_F(ScreenshotTest, TheFadeIsLaidOnceOverCamerasDrawnOnTopOfEachOther) {
     EXPECT_NEAR(corner.At(kWidth - 3, 2).r, 64, 4) << "inside: both covers";
 }
 
+// At half scale the world is drawn 160x90 and each of its pixels becomes a sharp 2x2 block;
+// the interface, drawn after, keeps every pixel of the output.
+TEST_F(ScreenshotTest, AHalfRenderScaleDrawsTheWorldInBlocksAndTheInterfaceInFull) {
+    auto& camera = MakeCamera("Eye");
+    camera.backgroundColor = {0, 0, 1, 1};
+    Prop(PrimitiveType::Sphere, {0, 0, 2}, {1, 1, 1, 1}, "Unlit/Color");
+    const Picture full = Frame();
+
+    renderer_->SetRenderScale(0.5f);
+    renderer_->AddScreenPass([](glm::ivec2) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(5, 5, 1, 1);
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    const Picture half = Frame();
+    int blockBreaks = 0;
+    for (int y = 0; y < kHeight; y += 2)
+        for (int x = 0; x < kWidth; x += 2)
+            for (const glm::ivec2 next : {glm::ivec2(1, 0), glm::ivec2(0, 1), glm::ivec2(1, 1)})
+                blockBreaks += half.At(x + next.x, y + next.y) != half.At(x, y) ? 1 : 0;
+    EXPECT_EQ(blockBreaks, 1) << "only the interface's single pixel breaks a block";
+    EXPECT_EQ(half.At(5, kHeight - 1 - 5), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(half.At(kWidth / 2, kHeight / 2), full.At(kWidth / 2, kHeight / 2));
+    const auto white = [](glm::ivec4 c) { return c.r > 250 && c.b > 250; };
+    EXPECT_NEAR(half.CountWhere(white), full.CountWhere(white), full.CountWhere(white) / 10)
+        << "the sphere covers as much of the picture";
+
+    renderer_->SetRenderScale(1.0f);
+    const Picture back = Frame();
+    EXPECT_EQ(back.CountWhere(white), full.CountWhere(white));
+}
+
 // The pixel mode: the world is drawn 80 pixels wide and shown on a plane in front of a second
 // camera, so each world pixel becomes a hard-edged block on screen.
 TEST_F(ScreenshotTest, ARenderTextureEightyPixelsWideIsShownInBlocks) {
