@@ -1,5 +1,7 @@
 #include "engine/nav/NavMeshCache.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -184,8 +186,9 @@ bool NavMeshCache::Save(std::string_view name, const NavMeshCacheKey& key, const
     if (ec)
         return fail(fmt::format("{}: {}", directory_.string(), ec.message()));
     const std::filesystem::path file = FileOf(name);
+    // A name of this process's own: two games launched at once may both save the same level.
     std::filesystem::path temporary = file;
-    temporary += ".new";
+    temporary += ".new-" + std::to_string(::getpid());
     {
         std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
         stream.write(out.bytes().data(), static_cast<std::streamsize>(out.bytes().size()));

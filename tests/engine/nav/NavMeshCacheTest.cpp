@@ -74,7 +74,10 @@ TEST_F(NavMeshCacheTest, AMeshReadBackWalksLikeTheBuiltOne) {
     glm::vec3 snapped;
     EXPECT_EQ(loadedQuery.FindNearestPolygon(upstairs, {1, 1, 1}, snapped),
               builtQuery.FindNearestPolygon(upstairs, {1, 1, 1}, snapped));
-    EXPECT_FALSE(std::filesystem::exists(cache().FileOf("house").string() + ".new"));
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(directory_))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1) << "no temporary file left beside the cache file";
 }
 
 TEST_F(NavMeshCacheTest, NoFileIsMissing) {
