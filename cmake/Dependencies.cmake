@@ -16,6 +16,9 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Text beyond Latin, Greek and Cyrillic: shaped by HarfBuzz on a FreeType face of a fallback font.
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
 
 # Recast/Detour ships no CMake or pkg-config file.

@@ -66,4 +66,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Library packages from the program's own links; the fonts are read from the system.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Names and texts beyond Latin, Greek and Cyrillic show with it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-droid-fallback")
 include(CPack)

@@ -1,11 +1,14 @@
 #include "engine/ui/Font.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include <spdlog/spdlog.h>
 #include <stb_truetype.h>
+
+#include "engine/ui/FallbackShaper.h"
 
 namespace engine {
 
@@ -35,6 +38,7 @@ std::uint64_t Font::atlasClears() {
 }
 
 void Font::SetFontsDirectory(std::filesystem::path directory) {
+    FallbackShaper::SetFontsDirectory(directory);
     FontsDirectory() = std::move(directory);
 }
 
@@ -119,20 +123,52 @@ const Glyph& Font::GlyphOf(char32_t codepoint, int pixelSize) {
     return glyphs_[key] = glyph;
 }
 
+bool Font::ReserveInAtlas(int width, int height, glm::ivec2& at) {
+    if (atlas_.Reserve(width, height, at))
+        return true;
+    if (atlas_.empty())
+        return false;
+    // Sizes of earlier window sizes fill it up: start again with what is drawn from now on.
+    atlas_.Clear();
+    glyphs_.clear();
+    fallbackGlyphs_.clear();
+    ++AtlasClears();
+    return atlas_.Reserve(width, height, at);
+}
+
+bool Font::NeedsFallback(char32_t codepoint) const {
+    return !InOwnScripts(codepoint) && !HasGlyph(codepoint);
+}
+
+const Glyph& Font::FallbackGlyphOf(std::uint32_t fallbackGlyph, int pixelSize) {
+    const auto key = std::make_pair(fallbackGlyph, pixelSize);
+    if (auto found = fallbackGlyphs_.find(key); found != fallbackGlyphs_.end())
+        return found->second;
+    Glyph glyph;
+    FallbackShaper* shaper = FallbackShaper::Instance();
+    const FallbackShaper::Bitmap bitmap =
+        shaper ? shaper->Render(fallbackGlyph, pixelSize) : FallbackShaper::Bitmap{};
+    glyph.offset = glm::vec2(bitmap.origin);
+    glyph.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    glm::ivec2 at{0};
+    if (bitmap.width > 0 && bitmap.height > 0 && ReserveInAtlas(bitmap.width, bitmap.height, at)) {
+        UiTexture& texture = *atlas_.texture();
+        for (int y = 0; y < bitmap.height; ++y)
+            std::copy_n(bitmap.coverage.begin() + y * bitmap.width, bitmap.width,
+                        texture.pixels.begin() + (at.y + y) * texture.width + at.x);
+        glyph.uvMin = glm::vec2(at);
+        glyph.uvMax = glm::vec2(at) + glyph.size;
+        glyph.inAtlas = true;
+    }
+    return fallbackGlyphs_[key] = glyph;
+}
+
 bool Font::PlaceInAtlas(Glyph& glyph, char32_t codepoint, float scale) {
     const int width = static_cast<int>(glyph.size.x);
     const int height = static_cast<int>(glyph.size.y);
     glm::ivec2 at{0};
-    if (!atlas_.Reserve(width, height, at)) {
-        if (atlas_.empty())
-            return false;
-        // Sizes of earlier window sizes fill it up: start again with what is drawn from now on.
-        atlas_.Clear();
-        glyphs_.clear();
-        ++AtlasClears();
-        if (!atlas_.Reserve(width, height, at))
-            return false;
-    }
+    if (!ReserveInAtlas(width, height, at))
+        return false;
     UiTexture& texture = *atlas_.texture();
     stbtt_MakeCodepointBitmap(&info_->font, texture.pixels.data() + at.y * texture.width + at.x,
                               width, height, texture.width, scale, scale,

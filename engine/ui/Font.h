@@ -46,7 +46,12 @@ public:
     const std::string& name() const { return name_; }
     FontMetrics Metrics(int pixelSize) const;
     const Glyph& GlyphOf(char32_t codepoint, int pixelSize);
+    // A glyph of the fallback font (FallbackShaper) drawn into this font's atlas, so a text
+    // mixing scripts is still one draw.
+    const Glyph& FallbackGlyphOf(std::uint32_t fallbackGlyph, int pixelSize);
     bool HasGlyph(char32_t codepoint) const;
+    // Beyond Latin, Greek and Cyrillic and missing here: the text goes through the fallback.
+    bool NeedsFallback(char32_t codepoint) const;
     const std::shared_ptr<UiTexture>& atlasTexture() const { return atlas_.texture(); }
     // How many times any font's atlas was cleared: a glyph laid out before a clear points at
     // pixels that now hold another glyph, so whoever laid it lays it again.
@@ -55,12 +60,14 @@ public:
 private:
     explicit Font(int atlasSize);
     bool PlaceInAtlas(Glyph& glyph, char32_t codepoint, float scale);
+    bool ReserveInAtlas(int width, int height, glm::ivec2& at);
     struct Info;
     std::string name_;
     std::string bytes_;
     std::unique_ptr<Info> info_;
     FontAtlas atlas_;
     std::map<std::pair<char32_t, int>, Glyph> glyphs_;
+    std::map<std::pair<std::uint32_t, int>, Glyph> fallbackGlyphs_;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
+#include "engine/ui/FallbackShaper.h"
 #include "engine/ui/Font.h"
 
 namespace engine {
@@ -9,9 +12,12 @@ namespace engine {
 namespace {
 
 struct Item {
-    char32_t codepoint;
+    char32_t codepoint;  ///< for a shaped glyph, the first character of its cluster
     glm::vec4 color;
     float advance;
+    bool shaped = false;  ///< a glyph of the fallback font, shaped by HarfBuzz
+    std::uint32_t fallbackGlyph = 0;
+    glm::vec2 shapedOffset{0.0f};  ///< [px], +y up
 };
 
 using Line = std::vector<Item>;
@@ -33,33 +39,58 @@ TextLayoutResult TextLayout::Lay(Font& font, const std::vector<TextRun>& runs, c
     const int pixels = std::max(1, settings.pixelSize);
     const float maxWidth = rect.size().x;
     std::vector<Line> lines(1);
+    const auto place = [&](const Item& item) {
+        Line& line = lines.back();
+        if (settings.wrap && item.codepoint != U' ' && !line.empty() &&
+            WidthOf(line) + item.advance > maxWidth) {
+            // Carry the word being written over to a new line; break inside a word only
+            // when it is wider than the whole line.
+            auto space = std::find_if(line.rbegin(), line.rend(),
+                                      [](const Item& each) { return each.codepoint == U' '; });
+            Line next;
+            if (space != line.rend()) {
+                auto cut = space.base();  // first item after the space
+                next.assign(cut, line.end());
+                line.erase(cut, line.end());
+            }
+            lines.push_back(std::move(next));
+        }
+        lines.back().push_back(item);
+    };
+    // Characters beyond the font's scripts are gathered and shaped together, as their script
+    // needs (joined letters, marks placed on their base).
+    std::u32string fallbackRun;
+    glm::vec4 fallbackColor{1.0f};
+    const auto flushFallback = [&] {
+        if (fallbackRun.empty())
+            return;
+        if (FallbackShaper* shaper = FallbackShaper::Instance()) {
+            for (const auto& shaped : shaper->Shape(fallbackRun, pixels))
+                place({fallbackRun[std::min<std::size_t>(shaped.cluster, fallbackRun.size() - 1)],
+                       fallbackColor, shaped.advance, true, shaped.glyph, shaped.offset});
+        }
+        fallbackRun.clear();
+    };
     for (const auto& run : runs) {
         for (char32_t codepoint : run.text) {
+            if (codepoint != U'\n' && codepoint != U'\r' && font.NeedsFallback(codepoint)) {
+                if (fallbackRun.empty() || fallbackColor != run.color)
+                    flushFallback();
+                fallbackColor = run.color;
+                fallbackRun.push_back(codepoint);
+                continue;
+            }
+            flushFallback();
             if (codepoint == U'\n') {
                 lines.emplace_back();
                 continue;
             }
             if (codepoint == U'\r')
                 continue;
-            const float advance = font.GlyphOf(codepoint, pixels).advance;
-            Line& line = lines.back();
-            if (settings.wrap && codepoint != U' ' && !line.empty() &&
-                WidthOf(line) + advance > maxWidth) {
-                // Carry the word being written over to a new line; break inside a word only
-                // when it is wider than the whole line.
-                auto space = std::find_if(line.rbegin(), line.rend(),
-                                          [](const Item& item) { return item.codepoint == U' '; });
-                Line next;
-                if (space != line.rend()) {
-                    auto cut = space.base();  // first item after the space
-                    next.assign(cut, line.end());
-                    line.erase(cut, line.end());
-                }
-                lines.push_back(std::move(next));
-            }
-            lines.back().push_back({codepoint, run.color, advance});
+            place({codepoint, run.color, font.GlyphOf(codepoint, pixels).advance});
         }
     }
+    flushFallback();
 
     const FontMetrics metrics = font.Metrics(pixels);
     const float lineHeight = metrics.lineHeight * settings.lineSpacing;
@@ -77,9 +108,11 @@ TextLayoutResult TextLayout::Lay(Font& font, const std::vector<TextRun>& runs, c
         result.size.x = std::max(result.size.x, width);
         float pen = rect.min.x + (maxWidth - width) * horizontal;
         for (const auto& item : line) {
-            const Glyph& glyph = font.GlyphOf(item.codepoint, pixels);
+            const Glyph& glyph = item.shaped ? font.FallbackGlyphOf(item.fallbackGlyph, pixels)
+                                             : font.GlyphOf(item.codepoint, pixels);
             // Glyph offsets run downwards from the baseline; the screen runs upwards.
-            const glm::vec2 topLeft{pen + glyph.offset.x, baseline - glyph.offset.y};
+            const glm::vec2 topLeft{pen + glyph.offset.x + item.shapedOffset.x,
+                                    baseline - glyph.offset.y + item.shapedOffset.y};
             const UiRect quad{{topLeft.x, topLeft.y - glyph.size.y},
                               {topLeft.x + glyph.size.x, topLeft.y}};
             result.glyphs.push_back(
