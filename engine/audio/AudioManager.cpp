@@ -69,6 +69,11 @@ void AudioManager::WarnOnce(const std::string& what) {
         spdlog::warn("audio: {}", what);
 }
 
+void AudioManager::DecodeAllSounds() {
+    for (const std::string& problem : library_.DecodeAll())
+        WarnOnce(problem);
+}
+
 PlaySoundResult AudioManager::Play(const PlayRequest& request) {
     PlaySoundResult result;
     SoundGroup* group = library_.Find(request.group);

@@ -94,6 +94,9 @@ public:
 
     // groups at run time
     SoundLibrary& library() { return library_; }
+    // Decodes every sound not decoded yet, so that no play stalls its frame decoding; a level
+    // calls it while it loads. A file that fails is logged once.
+    void DecodeAllSounds();
     void AddVariation(std::string_view group, std::string_view variation,
                       std::shared_ptr<AudioClip> clip, float volume = 1.0f);
     bool DeleteVariation(std::string_view group, std::string_view variation);

@@ -166,4 +166,16 @@ std::shared_ptr<AudioClip> SoundLibrary::ClipOf(SoundVariation& variation, std::
     return variation.clip;
 }
 
+std::vector<std::string> SoundLibrary::DecodeAll() {
+    std::vector<std::string> problems;
+    for (auto& [name, group] : groups_) {
+        for (SoundVariation& variation : group.variations) {
+            std::string error;
+            if (!variation.clip && !variation.path.empty() && !ClipOf(variation, &error))
+                problems.push_back(error.empty() ? variation.path.string() + ": no clip" : error);
+        }
+    }
+    return problems;
+}
+
 }  // namespace engine

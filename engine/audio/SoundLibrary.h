@@ -29,6 +29,9 @@ public:
 
     // Decodes the clip of a disk variation on first use. Null (and the error) when it fails.
     std::shared_ptr<AudioClip> ClipOf(SoundVariation& variation, std::string* error = nullptr);
+    // Decodes every disk variation not decoded yet, so that no play has to: a decode on first
+    // play stalls the frame the sound starts in. Returns one line per file that fails.
+    std::vector<std::string> DecodeAll();
 
 private:
     std::vector<std::string> ApplySettings(const std::filesystem::path& settingsFile);

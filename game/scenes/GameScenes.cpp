@@ -102,6 +102,8 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
     runtime.scenes().Register(
         {name,
          [buildLevel = level.build, potions](engine::Scene& scene) {
+             // While the level loads, not on a sound's first play in the round.
+             engine::AudioManager::Current().DecodeAllSounds();
              BuildSceneBasics(scene);
              buildLevel(scene);
              BuildEnemies(scene);

@@ -86,3 +86,23 @@ TEST(AudioClipLoader, RefusesDamagedFilesWithAReason) {
     EXPECT_THAT(AudioClipLoader::LoadFile("/nonexistent/x.ogg").error,
                 HasSubstr("cannot open the file: No such file or directory"));
 }
+
+// A level decodes its sounds while it loads; a play afterwards finds its clip ready.
+TEST(SoundLibrary, DecodeAllReadiesEveryVariationAndNamesTheFilesThatFail) {
+    SoundFolder folder;
+    folder.AddClip("fx", "paper", 0.2f);
+    folder.AddClip("door", "creak", 0.3f);
+    folder.WriteFile("door/slam.wav", "not a sound");
+    SoundLibrary library;
+    library.LoadDirectory(folder.path());
+
+    const std::vector<std::string> problems = library.DecodeAll();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_THAT(problems[0], HasSubstr("slam.wav: not a RIFF/WAVE file"));
+    EXPECT_NE(library.Find("fx")->FindVariation("paper")->clip, nullptr);
+    EXPECT_NE(library.Find("door")->FindVariation("creak")->clip, nullptr);
+    EXPECT_EQ(library.Find("door")->FindVariation("slam")->clip, nullptr);
+    const auto* decoded = library.Find("door")->FindVariation("creak")->clip.get();
+    EXPECT_EQ(library.ClipOf(*library.Find("door")->FindVariation("creak")).get(), decoded)
+        << "a play takes the decoded clip";
+}
