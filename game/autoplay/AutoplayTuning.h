@@ -34,7 +34,7 @@ struct AutoplayTuning {
     float runSpeed = 4.5f;           ///< its own running pace [m/s]
     float monsterPaceGuess = 1.5f;   ///< the monster's pace until it has been seen faster [m/s]
     float monsterReach = 2.0f;       ///< the monster catches from about this close [m]
-    bool runWhileHunted = true;      ///< holds Run everywhere once the monster hunts
+    bool runWhileHunted = false;     ///< sprints as soon as the monster hunts, not only in flight
     int bagsThatWakeTheMonster = 3;  ///< the monster hunts from this many bags on [bags]
 
     // hideouts

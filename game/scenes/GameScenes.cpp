@@ -27,6 +27,7 @@
 #include "engine/ui/UiInputSystem.h"
 #include "game/abilities/EyesBuilder.h"
 #include "game/abilities/PotionsBuilder.h"
+#include "game/abilities/SprintBuilder.h"
 #include "game/core/EncryptedValuesManager.h"
 #include "game/core/GameState.h"
 #include "game/core/Level.h"
@@ -113,6 +114,7 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
              PauseMenuLayout::Build();
              ReviveWindowLayout::Build();
              BuildPotions(scene, potions);
+             BuildSprint(scene);
              ConnectRoundToHud(BuildEyes(scene, EyesLevelValues::FromSettings(LevelSettingsOf())));
          },
          level.prepare});

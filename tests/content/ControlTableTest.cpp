@@ -55,7 +55,7 @@ TEST(ControlTableTest, EveryControlTheReadmeNamesIsBoundToItsAction) {
     const std::map<std::string, std::vector<std::string>> actionsOfRow = {
         {"walk", {"Vertical", "Horizontal"}},
         {"look", {"Mouse_X", "Mouse_Y"}},
-        {"run", {"Run"}},
+        {"sprint", {"Run"}},
         {"take, open, hide (the object under the crosshair)", {"Interact"}},
         {"enemy view (spend an eye)", {"EnemyVision"}},
         {"map", {"Map"}},

@@ -74,7 +74,7 @@ TEST_F(AutoplayEyeTest, AnEyeInViewIsTakenAndSpentOnceTheMonsterIsLost) {
 
     auto& autoplay = player->AddComponent<game::AutoplayPlayer>();
     autoplay.tuning.bagsThatWakeTheMonster = 0;  // it reckons the monster is out from the start
-    autoplay.tuning.eyeAfterLost = 12.0f;
+    autoplay.tuning.eyeAfterLost = 20.0f;        // a walk to the eye: the sprint is kept for flight
 
     bool taken = false;
     bool looked = false;
