@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -49,7 +50,8 @@ protected:
     LocalizationTest() {
         folder = std::filesystem::temp_directory_path() /
                  ("nokthar-localization-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
     }
     ~LocalizationTest() override { std::filesystem::remove_all(folder); }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -46,7 +47,8 @@ protected:
         dataDirectory =
             std::filesystem::temp_directory_path() /
             ("nokthar-round-" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+             std::to_string(::getpid()));
         std::filesystem::remove_all(dataDirectory);
         game::InstallGame(runtime, {dataDirectory, NOKTHAR_CONTENT_DIR});
         log.Listen();  // installing read the texts; the bus is still ours

@@ -1,5 +1,6 @@
 // The levels as the game builds them, walked by the first-person controller.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -39,7 +40,7 @@ protected:
     LevelWalkTest() {
         dataDirectory = std::filesystem::temp_directory_path() /
                         ("nokthar-walk-" + std::string(game::ToString(GetParam().level)) + "-" +
-                         std::to_string(GetParam().seed));
+                         std::to_string(GetParam().seed) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDirectory);
         engine::Random::Seed(GetParam().seed);
         Bibloteka::Utils::Generator().seed(GetParam().seed);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -23,7 +24,8 @@ protected:
         dataDirectory =
             std::filesystem::temp_directory_path() /
             ("nokthar-boot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+             std::to_string(::getpid()));
         std::filesystem::remove_all(dataDirectory);
     }
     ~BootChainTest() override { std::filesystem::remove_all(dataDirectory); }
