@@ -138,6 +138,8 @@ PlaySoundResult AudioManager::Play(const PlayRequest& request) {
     }
     result.voice = voice.id;
     voices_.push_back(std::move(voice));
+    if (request.spatial && spatialPlayListener_)
+        spatialPlayListener_(group->name, variation->name, start.position);
     return result;
 }
 

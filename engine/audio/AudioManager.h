@@ -108,6 +108,13 @@ public:
 
     void AfterLateUpdate() override;
 
+    // Told of every 3-D sound as it starts: group, variation, where [m]. For captions.
+    using SpatialPlayListener =
+        std::function<void(std::string_view, std::string_view, const glm::vec3&)>;
+    void SetSpatialPlayListener(SpatialPlayListener listener) {
+        spatialPlayListener_ = std::move(listener);
+    }
+
 private:
     struct Voice {
         VoiceId id = 0;
@@ -132,6 +139,8 @@ private:
         bool follows = false;
         bool playlist = false;
     };
+
+    SpatialPlayListener spatialPlayListener_;
 
     PlaySoundResult Play(const PlayRequest& request);
     static PlayRequest Request(std::string_view group, float volume, std::string_view variation);

@@ -56,6 +56,7 @@
 #include "game/round/PlayerManager.h"
 #include "game/round/PlayerStateManager.h"
 #include "game/round/ScreenFader.h"
+#include "game/round/SoundCaptions.h"
 #include "game/round/TouchInputStatus.h"
 
 namespace game {
@@ -396,6 +397,7 @@ void BuildRound(engine::Scene& scene) {
     ambience.group = "Ambience";
     ambience.variation = std::string(ToString(GameState::level));
     round.AddComponent<ChaseSting>();
+    round.AddComponent<SoundCaptions>();
 
     FloorManager& floors = FloorManager::Instance();
     if (auto* level = engine::FindObjectOfType<LevelInfo>()) {
