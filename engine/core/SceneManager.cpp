@@ -172,6 +172,7 @@ Scene* SceneManager::Build(const SceneDefinition& definition, LoadSceneMode mode
     }
     building_ = outer;
     scene->loaded_ = true;
+    ++scenesLoaded_;
     if (mode == LoadSceneMode::Single)
         Time::LevelLoaded();
     spdlog::info("scene \"{}\" loaded ({} objects)", scene->name(), scene->objectCount());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,12 +93,15 @@ public:
     // Destroys every object of every scene, the kept ones too; the runtime's last act.
     void UnloadEverything();
     bool HasPendingWork() const { return !pending_.empty(); }
+    // Scenes built since the runtime started: a frame that changed it loaded a scene.
+    std::uint64_t scenesLoaded() const { return scenesLoaded_; }
 
     // Called after a scene's objects are gone, for systems that keep per-scene data.
     std::function<void(Scene&)> onSceneUnloaded;
     std::function<void(Scene&)> onSceneLoaded;
 
 private:
+    std::uint64_t scenesLoaded_ = 0;
     const SceneDefinition* Find(std::string_view name) const;
     Scene* Build(const SceneDefinition& definition, LoadSceneMode mode);
     void Unload(Scene& scene);

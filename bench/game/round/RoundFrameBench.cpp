@@ -91,6 +91,7 @@ void Measure(benchmark::State& state, bool autoplay) {
     for (auto _ : state) {
         const engine::Scene* sceneBefore = scenes.GetActiveScene();
         const bool loading = scenes.HasPendingWork();
+        const std::uint64_t loadsBefore = scenes.scenesLoaded();
         const std::size_t allocationsBefore = bench::HeapAllocations();
         const double cpuBefore = bench::ThreadCpuMicroseconds();
         const auto started = std::chrono::steady_clock::now();
@@ -99,7 +100,8 @@ void Measure(benchmark::State& state, bool autoplay) {
         const double cpu = bench::ThreadCpuMicroseconds() - cpuBefore;
         const std::size_t allocated = bench::HeapAllocations() - allocationsBefore;
         // A round that ends loads the next: those frames build a level, they are not the round.
-        const bool steady = !loading && sceneBefore == scenes.GetActiveScene() && sceneBefore &&
+        const bool steady = !loading && loadsBefore == scenes.scenesLoaded() &&
+                            sceneBefore == scenes.GetActiveScene() && sceneBefore &&
                             sceneBefore->name() == "Mansion";
         if (!steady) {
             ++sceneChangeFrames;
