@@ -24,6 +24,12 @@ AudioEvent NullAudioDevice::EventFor(AudioEventKind kind, VoiceId voice) const {
     return event;
 }
 
+void NullAudioDevice::Record(AudioEvent event) {
+    if (events_.size() >= kMaxRecordedEvents)
+        events_.erase(events_.begin(), events_.begin() + kMaxRecordedEvents / 2);
+    events_.push_back(std::move(event));
+}
+
 VoiceId NullAudioDevice::Start(const VoiceStart& start) {
     const VoiceId voice = nextVoice_++;
     VoiceState state;
@@ -32,7 +38,7 @@ VoiceId NullAudioDevice::Start(const VoiceStart& start) {
     state.position = start.position;
     state.startedAt = Time::unscaledTime();
     voices_.emplace(voice, std::move(state));
-    events_.push_back(EventFor(AudioEventKind::Play, voice));
+    Record(EventFor(AudioEventKind::Play, voice));
     return voice;
 }
 
@@ -50,7 +56,7 @@ void NullAudioDevice::Stop(VoiceId voice) {
     auto found = voices_.find(voice);
     if (found == voices_.end() || found->second.stopped)
         return;
-    events_.push_back(EventFor(AudioEventKind::Stop, voice));
+    Record(EventFor(AudioEventKind::Stop, voice));
     found->second.stopped = true;
 }
 
@@ -73,11 +79,11 @@ void NullAudioDevice::SetListener(const glm::vec3& position, const glm::vec3& /*
 void NullAudioDevice::NoteFadeOut(VoiceId voice, float seconds) {
     AudioEvent event = EventFor(AudioEventKind::FadeOut, voice);
     event.volume = seconds;
-    events_.push_back(std::move(event));
+    Record(std::move(event));
 }
 
 void NullAudioDevice::NoteMute(bool muted) {
-    events_.push_back(EventFor(muted ? AudioEventKind::Mute : AudioEventKind::Unmute, 0));
+    Record(EventFor(muted ? AudioEventKind::Mute : AudioEventKind::Unmute, 0));
 }
 
 void NullAudioDevice::Update() {

@@ -9,10 +9,14 @@
 namespace engine {
 
 // The device of headless runs and of machines without a sound card: mixes nothing, keeps a
-// record of every play, stop and fade, and ends voices when their clip would have ended, so
-// that voice counts behave as they would with real output.
+// record of the latest plays, stops and fades, and ends voices when their clip would have ended,
+// so that voice counts behave as they would with real output. The record is bounded: a headless
+// run of hundreds of rounds keeps only its most recent events, not every one since launch.
 class NullAudioDevice : public AudioDevice {
 public:
+    // Past this the oldest half of the record is dropped; a test scene plays far fewer.
+    static constexpr std::size_t kMaxRecordedEvents = 1024;  ///< [events]
+
     struct VoiceState {
         VoiceStart start;
         float gain = 0.0f;
@@ -40,6 +44,7 @@ public:
 
 private:
     AudioEvent EventFor(AudioEventKind kind, VoiceId voice) const;
+    void Record(AudioEvent event);
 
     std::map<VoiceId, VoiceState> voices_;
     std::vector<AudioEvent> events_;

@@ -1,4 +1,9 @@
 // Sound files come with content packs and recorded voices; both decoders see every input.
+// The WAV reader is ours and instrumented, so its coverage is what the run reports. Ogg Vorbis
+// is decoded by the system's libvorbisfile, which this build does not instrument: the run covers
+// our side of it (the memory callbacks, the format and length limits, assembling the samples)
+// and finds crashes inside the library, but its coverage figure says nothing of the library's
+// own branches.
 #include <cstdlib>
 
 #include "engine/audio/AudioClipLoader.h"

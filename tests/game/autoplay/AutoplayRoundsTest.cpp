@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "AutoplayRounds.h"
+#include "tests/support/SanitizedBuild.h"
 
 namespace {
 
@@ -17,7 +19,8 @@ using game::Difficulty;
 using game::RoundOutcome;
 
 constexpr float kRoundLimit = 600.0f;  ///< [s] of game time
-constexpr int kRounds = 6;
+// Enough rounds for a win rate; a sanitized build checks the same rules on fewer.
+constexpr int kRounds = testsupport::kSanitizedBuild ? 2 : 6;
 
 PlayedRounds PlayMansion(Difficulty difficulty, std::uint64_t seed, int rounds) {
     AutoplayWorld world("rounds-" + std::to_string(seed), seed);
@@ -46,18 +49,25 @@ void ExpectEveryRoundAccountedFor(const PlayedRounds& played, int rounds) {
 // Six rounds of one seed swing by two wins whenever anything new draws from the round's random
 // numbers, so "most" is judged over three seeds.
 TEST(AutoplayRoundsTest, OnCasualMostMansionRoundsAreWonThroughTheDoor) {
+    // A sanitized build plays one seed's rounds to check that they end; the rate needs three.
+    const std::vector<std::uint64_t> seeds = testsupport::kSanitizedBuild
+                                                 ? std::vector<std::uint64_t>{11}
+                                                 : std::vector<std::uint64_t>{11, 12, 13};
     double won = 0.0;
     std::string summaries;
-    constexpr std::uint64_t kSeeds[] = {11, 12, 13};
-    for (std::uint64_t seed : kSeeds) {
+    for (std::uint64_t seed : seeds) {
         const PlayedRounds played = PlayMansion(Difficulty::Casual, seed, kRounds);
         ExpectEveryRoundAccountedFor(played, kRounds);
         won += played.report.WinRate() * kRounds;
-        summaries += played.report.Summary() + "\n";
+        summaries += played.report.Summary() +
+                     "
+                     ";
     }
-    const double winRate = won / (kRounds * static_cast<double>(std::size(kSeeds)));
+    const double winRate = won / (kRounds * static_cast<double>(seeds.size()));
     ::testing::Test::RecordProperty("casualWinRate", std::to_string(winRate));
-    EXPECT_GT(winRate, 0.5) << summaries;
+    if (!testsupport::kSanitizedBuild) {
+        EXPECT_GT(winRate, 0.5) << summaries;
+    }
 }
 
 TEST(AutoplayRoundsTest, NormalMansionRoundsEndAndBagsAreTaken) {

@@ -1,35 +1,48 @@
-// Twenty rounds back to back in one process, across scene loads: what a round leaves behind
-// must not pile up.
+// Rounds back to back in one process, across scene loads: after a warm-up, what a round leaves
+// behind must not pile up, in objects, message handlers or memory.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "AutoplayRounds.h"
 #include "game/core/MessageTable.h"
 #include "game/core/Messages.h"
 #include "game/house/Interactable.h"
+#include "tests/support/SanitizedBuild.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
+using testsupport::kSanitizedBuild;
 
-constexpr int kRounds = 20;
-constexpr float kRoundLimit = 240.0f;        ///< [s] of game time
-constexpr double kMemoryGrowthLimit = 16.0;  ///< [MB] between the third round and the last
+// A round leaving 38 KB behind shows as a clear slope over this many rounds; the sanitized
+// build plays a few, for its memory checks, and leaves the figure to the optimised build.
+// NOKTHAR_SOAK_ROUNDS lengthens it (300 for a long soak).
+// Warm-up: the caches fill and the sound record reaches its bound.
+constexpr int kWarmUpRounds = kSanitizedBuild ? 1 : 10;
+constexpr int kMeasuredRounds = kSanitizedBuild ? 2 : 50;
+constexpr float kRoundLimit = 240.0f;  ///< [s] of game time
+// A round that leaves memory behind grows the heap round after round; a cache that fills (a
+// sound heard for the first time) grows it by a step now and then, which stays well below both.
+constexpr double kSlopeLimit = 6.0;           ///< least-squares growth [KB/round]
+constexpr double kWindowGrowthLimit = 256.0;  ///< all the measured rounds together [KB]
+
+int MeasuredRounds() {
+    const char* configured = std::getenv("NOKTHAR_SOAK_ROUNDS");
+    const int rounds = configured ? std::atoi(configured) : 0;
+    return rounds > kWarmUpRounds ? rounds - kWarmUpRounds : kMeasuredRounds;
+}
+
+// Bytes the C allocator has handed out and not had back (operator new included): exact, and
+// blind to how the allocator lays out its pages.
+double HeapInUseKilobytes() {
+    return static_cast<double>(mallinfo2().uordblks) / 1024.0;
+}
 
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -37,6 +50,23 @@ double ResidentMegabytes() {
     long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+// Least-squares growth per round of `values` [unit per round].
+double SlopePerRound(const std::vector<double>& values) {
+    const double n = static_cast<double>(values.size());
+    double meanX = (n - 1.0) / 2.0;
+    double meanY = 0.0;
+    for (double value : values)
+        meanY += value / n;
+    double covariance = 0.0;
+    double variance = 0.0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double dx = static_cast<double>(i) - meanX;
+        covariance += dx * (values[i] - meanY);
+        variance += dx * dx;
+    }
+    return variance > 0.0 ? covariance / variance : 0.0;
 }
 
 // Every message handler registered, of every signature and id.
@@ -56,34 +86,48 @@ std::size_t ObserverCount() {
 struct RoundStart {
     std::size_t components;
     std::size_t observers;
-    double megabytes;
+    double heapKilobytes;
+    double residentMegabytes;
 };
 
-TEST(AutoplaySoakTest, TwentyRoundsLeaveNothingBehind) {
+TEST(AutoplaySoakTest, RoundsAfterTheWarmUpLeaveNothingBehind) {
+    const int rounds = kWarmUpRounds + MeasuredRounds();
     AutoplayWorld world("soak", 21);
     world.Choose(game::Level::Mansion, game::Difficulty::Casual);
     std::vector<RoundStart> starts;
-    const PlayedRounds played = PlayRounds(world, kRounds, kRoundLimit, [&] {
-        starts.push_back(
-            {world.runtime.liveComponentCount(), ObserverCount(), ResidentMegabytes()});
+    const PlayedRounds played = PlayRounds(world, rounds, kRoundLimit, [&] {
+        starts.push_back({world.runtime.liveComponentCount(), ObserverCount(), HeapInUseKilobytes(),
+                          ResidentMegabytes()});
     });
-    ASSERT_EQ(played.report.rounds().size(), static_cast<std::size_t>(kRounds));
-    ASSERT_EQ(starts.size(), static_cast<std::size_t>(kRounds));
+    ASSERT_EQ(played.report.rounds().size(), static_cast<std::size_t>(rounds));
+    ASSERT_EQ(starts.size(), static_cast<std::size_t>(rounds));
     for (std::size_t i = 0; i < starts.size(); ++i)
-        std::printf("round %2zu starts with %zu components, %zu observers, %.1f MB\n", i + 1,
-                    starts[i].components, starts[i].observers, starts[i].megabytes);
+        std::printf(
+            "round %3zu starts with %zu components, %zu observers, heap %.0f KB, %.1f MB "
+            "resident\n",
+            i + 1, starts[i].components, starts[i].observers, starts[i].heapKilobytes,
+            starts[i].residentMegabytes);
     std::printf("%s\n", played.report.Summary().c_str());
-    // From the third round on the caches are warm: every later round starts like it.
-    const RoundStart& warm = starts[2];
-    for (std::size_t i = 3; i < starts.size(); ++i) {
+    // After the warm-up every round starts like the first measured one.
+    const RoundStart& warm = starts[kWarmUpRounds];
+    std::vector<double> heap;
+    for (std::size_t i = kWarmUpRounds; i < starts.size(); ++i) {
         EXPECT_EQ(starts[i].components, warm.components) << "round " << i + 1;
         EXPECT_EQ(starts[i].observers, warm.observers) << "round " << i + 1;
+        heap.push_back(starts[i].heapKilobytes);
     }
-    // Under AddressSanitizer freed memory waits in its quarantine, so the resident size says
-    // nothing about leaks there; LeakSanitizer checks those instead.
-    if (!kUnderAddressSanitizer) {
-        EXPECT_LT(starts.back().megabytes - warm.megabytes, kMemoryGrowthLimit);
-    }
+    // Under AddressSanitizer the allocator is its own and freed memory waits in its
+    // quarantine; LeakSanitizer checks for leaks there instead.
+    if (kSanitizedBuild)
+        return;
+    const double slope = SlopePerRound(heap);
+    std::printf(
+        "heap after the warm-up: %.2f KB per round (least squares), %.0f KB over %zu "
+        "rounds\n",
+        slope, heap.back() - heap.front(), heap.size());
+    ::testing::Test::RecordProperty("heapGrowthBytesPerRound", std::to_string(slope * 1024.0));
+    EXPECT_LT(slope, kSlopeLimit) << "the heap grows round after round";
+    EXPECT_LT(heap.back() - heap.front(), kWindowGrowthLimit) << "the heap grows round after round";
 }
 
 }  // namespace
