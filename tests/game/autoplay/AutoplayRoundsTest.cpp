@@ -59,9 +59,7 @@ TEST(AutoplayRoundsTest, OnCasualMostMansionRoundsAreWonThroughTheDoor) {
         const PlayedRounds played = PlayMansion(Difficulty::Casual, seed, kRounds);
         ExpectEveryRoundAccountedFor(played, kRounds);
         won += played.report.WinRate() * kRounds;
-        summaries += played.report.Summary() +
-                     "
-                     ";
+        summaries += played.report.Summary() + "\n";
     }
     const double winRate = won / (kRounds * static_cast<double>(seeds.size()));
     ::testing::Test::RecordProperty("casualWinRate", std::to_string(winRate));
