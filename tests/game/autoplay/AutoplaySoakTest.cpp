@@ -20,22 +20,21 @@ namespace {
 
 using testsupport::kSanitizedBuild;
 
-// A round leaving 38 KB behind shows as a clear slope over this many rounds; the sanitized
-// build plays a few, for its memory checks, and leaves the figure to the optimised build.
-// NOKTHAR_SOAK_ROUNDS lengthens it (300 for a long soak).
-// Warm-up: the caches fill and the sound record reaches its bound.
-constexpr int kWarmUpRounds = kSanitizedBuild ? 1 : 10;
-constexpr int kMeasuredRounds = kSanitizedBuild ? 2 : 50;
-constexpr float kRoundLimit = 240.0f;  ///< [s] of game time
-// A round that leaves memory behind grows the heap round after round; a cache that fills (a
-// sound heard for the first time) grows it by a step now and then, which stays well below both.
-constexpr double kSlopeLimit = 6.0;           ///< least-squares growth [KB/round]
-constexpr double kWindowGrowthLimit = 256.0;  ///< all the measured rounds together [KB]
+// Warm-up: every cache meets its content (a level's ambience loop, the rarer sounds) and the
+// sound record reaches its bound. A container that keeps something of every round grows by
+// doubling its capacity, which may look flat for a while; over a measured stretch at least as
+// long as the warm-up its contents double at least once, so such growth shows as a step.
+// NOKTHAR_SOAK_ROUNDS lengthens the run (300 for a long soak). The sanitized build plays a few
+// rounds for its memory checks and leaves the figure to the optimised build.
+constexpr int kWarmUpRounds = kSanitizedBuild ? 1 : 20;
+constexpr int kMeasuredRounds = kSanitizedBuild ? 2 : 40;
+constexpr float kRoundLimit = 240.0f;         ///< [s] of game time
+constexpr double kWindowGrowthLimit = 128.0;  ///< heap growth over the measured rounds [KB]
 
 int MeasuredRounds() {
     const char* configured = std::getenv("NOKTHAR_SOAK_ROUNDS");
     const int rounds = configured ? std::atoi(configured) : 0;
-    return rounds > kWarmUpRounds ? rounds - kWarmUpRounds : kMeasuredRounds;
+    return rounds >= 2 * kWarmUpRounds ? rounds - kWarmUpRounds : kMeasuredRounds;
 }
 
 // Bytes the C allocator has handed out and not had back (operator new included): exact, and
@@ -121,13 +120,13 @@ TEST(AutoplaySoakTest, RoundsAfterTheWarmUpLeaveNothingBehind) {
     if (kSanitizedBuild)
         return;
     const double slope = SlopePerRound(heap);
+    const double growth = heap.back() - heap.front();
     std::printf(
         "heap after the warm-up: %.2f KB per round (least squares), %.0f KB over %zu "
         "rounds\n",
-        slope, heap.back() - heap.front(), heap.size());
+        slope, growth, heap.size());
     ::testing::Test::RecordProperty("heapGrowthBytesPerRound", std::to_string(slope * 1024.0));
-    EXPECT_LT(slope, kSlopeLimit) << "the heap grows round after round";
-    EXPECT_LT(heap.back() - heap.front(), kWindowGrowthLimit) << "the heap grows round after round";
+    EXPECT_LT(growth, kWindowGrowthLimit) << "the heap grows round after round";
 }
 
 }  // namespace
