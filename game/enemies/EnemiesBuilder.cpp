@@ -10,6 +10,8 @@
 #include "engine/render/Shader.h"
 #include "game/core/GameState.h"
 #include "game/enemies/ActivateEnemy.h"
+#include "game/enemies/CharlieManager.h"
+#include "game/enemies/CharliePortal.h"
 #include "game/enemies/EnemyCameraSettings.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemySounds.h"
@@ -84,21 +86,27 @@ engine::Animator* AnimateModel(engine::GameObject* model, BindMotions bind) {
     return animator;
 }
 
+// The links every controller takes from its rig: eyes, agent, cameras, animator, face point.
+void WireController(EnemyParent& controller, engine::GameObject& monster,
+                    engine::GameObject* model) {
+    controller.raycastOrigin = Child(monster, "raycastOrigin");
+    controller.playerRaycastLayers = engine::LayerMask::GetMask(
+        {"Default", "LocalPlayer", "Walls", "Furniture", "Interactable", "Doors"});
+    controller.agent = monster.GetComponent<engine::NavMeshAgent>();
+    controller.enemyCamera = CameraAt(monster, "EnemyCamera");
+    controller.replacementShader = engine::Shader::Find(kEyeShader);
+    controller.anim = AnimatorOn(model);
+    controller.monsterFaceZoomPoint = Child(monster, "monsterFaceZoomPoint");
+    controller.monsterOverlayCamera = CameraAt(monster, "MonsterOverlayCamera");
+}
+
 void AddKrasue(engine::GameObject& monster) {
     engine::GameObject* krasueModel = Child(monster, "KrasueModel");
     engine::GameObject* witchModel = Child(monster, "WitchModel");
     AnimateModel(krasueModel, &MonsterAnimations::BindKrasue);
     engine::Animator* witch = AnimateModel(witchModel, &MonsterAnimations::BindWitch);
     auto& krasue = monster.AddComponent<KrasueManager>();
-    krasue.raycastOrigin = Child(monster, "raycastOrigin");
-    krasue.playerRaycastLayers = engine::LayerMask::GetMask(
-        {"Default", "LocalPlayer", "Walls", "Furniture", "Interactable", "Doors"});
-    krasue.agent = monster.GetComponent<engine::NavMeshAgent>();
-    krasue.enemyCamera = CameraAt(monster, "EnemyCamera");
-    krasue.replacementShader = engine::Shader::Find(kEyeShader);
-    krasue.anim = AnimatorOn(krasueModel);
-    krasue.monsterFaceZoomPoint = Child(monster, "monsterFaceZoomPoint");
-    krasue.monsterOverlayCamera = CameraAt(monster, "MonsterOverlayCamera");
+    WireController(krasue, monster, krasueModel);
     krasue.chinaFaceZoomPoint = Child(monster, "chinaFaceZoomPoint");
     krasue.chinaEnemyCamera = CameraAt(monster, "chinaEnemyCamera");
     krasue.chinaOverlayCamera = CameraAt(monster, "chinaOverlayCamera");
@@ -115,6 +123,23 @@ void AddKrasue(engine::GameObject& monster) {
         monster.AddComponent<PassSpeedToAnimator>().animator = witch;
 }
 
+void AddCharlie(engine::GameObject& monster) {
+    engine::GameObject* model = Child(monster, "CharlieModel");
+    AnimateModel(model, &MonsterAnimations::BindCharlie);
+    WireController(monster.AddComponent<CharlieManager>(), monster, model);
+    AddCommon(monster, model, CameraAt(monster, "EnemyCamera"), kCharlieCameraShift);
+}
+
+// Each portal knows where Charlie steps in and out.
+void MarkPortals() {
+    for (engine::GameObject* portal :
+         engine::GameObject::FindGameObjectsWithTag(CharlieManager::kPortalTag)) {
+        if (portal->GetComponent<CharliePortal>())
+            continue;
+        portal->AddComponent<CharliePortal>().entryPoint = portal->FindChild("entryPoint");
+    }
+}
+
 }  // namespace
 
 void BuildEnemies(engine::Scene& scene) {
@@ -123,11 +148,9 @@ void BuildEnemies(engine::Scene& scene) {
     engine::GameObject* dog = FindInScene(scene, EnemyManager::kDogName);
     if (krasue)
         AddKrasue(*krasue);
-    if (charlie) {
-        AnimateModel(Child(*charlie, "CharlieModel"), &MonsterAnimations::BindCharlie);
-        AddCommon(*charlie, Child(*charlie, "CharlieModel"), CameraAt(*charlie, "EnemyCamera"),
-                  kCharlieCameraShift);
-    }
+    if (charlie)
+        AddCharlie(*charlie);
+    MarkPortals();
     if (dog) {
         AnimateModel(Child(*dog, "DogModel"), &MonsterAnimations::BindDog);
         AddCommon(*dog, Child(*dog, "DogModel"), CameraAt(*dog, "EnemyCamera"), 0.0f);

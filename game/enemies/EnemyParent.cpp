@@ -217,6 +217,38 @@ engine::Routine EnemyParent::FollowMonsterFace() {
     }
 }
 
+engine::Routine EnemyParent::HoldFaceBeforeCamera() {
+    constexpr float kFaceDistance = 1.0f;  ///< the face hangs this far before the camera [m]
+    while (true) {
+        TurnCameraToFace();
+        if (playerCamera && monsterFaceZoomPoint) {
+            engine::Transform& face = monsterFaceZoomPoint->transform();
+            const glm::vec3 camera = playerCamera->transform().position();
+            const glm::vec3 toFace = face.position() - camera;
+            if (glm::dot(toFace, toFace) > 1e-8f) {
+                const glm::vec3 hangAt = camera + glm::normalize(toFace) * kFaceDistance;
+                transform().Translate(hangAt - face.position());
+            }
+            // Turn about the face, not the body, so the face stays where it hangs.
+            const glm::vec3 pivot = face.position();
+            const glm::vec3 toCamera = camera - pivot;
+            if (glm::dot(toCamera, toCamera) > 1e-8f) {
+                transform().SetRotation(engine::math::Slerp(
+                    transform().rotation(), engine::math::LookRotation(toCamera),
+                    engine::Time::deltaTime() * kFaceTurnRate));
+                transform().Translate(pivot - face.position());
+            }
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void EnemyParent::FreezeForPartnersKill() {
+    StopAllRoutines();
+    if (agent && agent->isOnNavMesh())
+        agent->isStopped = true;
+}
+
 void EnemyParent::UpdateFieldOfView(float f) {
     if (playerCameraComponent)
         playerCameraComponent->fieldOfView = f;
@@ -249,13 +281,15 @@ engine::Routine EnemyParent::KillSequence(KillTimeline timeline) {
             transform().LookAt(at);
     }
     if (agent) {
-        if (agent->isOnNavMesh())
+        if (timeline.stopAgent && agent->isOnNavMesh())
             agent->isStopped = true;
         agent->SetEnabled(false);
     }
     if (anim)
         anim->SetTrigger("attack");
-    engine::AudioManager::Current().PlaySound(timeline.shoutGroup, 1.0f, timeline.shoutVariation);
+    if (timeline.shoutDelay <= 0.0f)
+        engine::AudioManager::Current().PlaySound(timeline.shoutGroup, 1.0f,
+                                                  timeline.shoutVariation);
 
     const float fromFieldOfView =
         monsterOverlayCamera ? monsterOverlayCamera->fieldOfView : initialValuePlayerCameraFoV;
@@ -265,7 +299,14 @@ engine::Routine EnemyParent::KillSequence(KillTimeline timeline) {
     StartFollowMonsterFace();
     SetFreeze(true);
 
-    co_await Bibloteka::Utils::GetDelay(timeline.beforeFade);
+    float waited = 0.0f;
+    if (timeline.shoutDelay > 0.0f) {
+        co_await Bibloteka::Utils::GetDelay(timeline.shoutDelay);
+        engine::AudioManager::Current().PlaySound(timeline.shoutGroup, 1.0f,
+                                                  timeline.shoutVariation);
+        waited = timeline.shoutDelay;
+    }
+    co_await Bibloteka::Utils::GetDelay(timeline.beforeFade - waited);
     FadeScreen(false);
     co_await Bibloteka::Utils::GetDelay(timeline.afterFade);
 }

@@ -121,9 +121,11 @@ protected:
         float fieldOfView = 50.0f;  ///< zoom target [degrees]
         const char* shoutGroup = "Enemy";
         const char* shoutVariation = "shout";
-        float beforeFade = 2.0f;  ///< from "Freeze" to the fade-out [s]
+        float shoutDelay = 0.0f;  ///< from the start to the shout [s]
+        float beforeFade = 2.0f;  ///< from the start ("Freeze") to the fade-out [s]
         float afterFade = 2.0f;   ///< from the fade-out to the end [s]
         bool marksKiller = true;  ///< sets haveIKilledThePlayer (the dog's kill does not)
+        bool stopAgent = true;    ///< brakes the agent before switching it off
     };
 
     // The shared kill: DEATH, the loop stopped, the zoom, the face follow, "Freeze", the fade.
@@ -131,6 +133,10 @@ protected:
     engine::Routine KillSequence(KillTimeline timeline);
     // Turns the player's camera to the face and keeps the overlay camera on it; one frame.
     void TurnCameraToFace();
+    // Hangs the face 1 m before the player's camera and turns the body about it; every frame.
+    engine::Routine HoldFaceBeforeCamera();
+    // Double mode: the other monster killed, so this one stops where it is.
+    void FreezeForPartnersKill();
     void SetFreeze(bool frozen);
     void FadeScreen(bool toClear);
     void TakePlayerLinks();

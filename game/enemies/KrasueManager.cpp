@@ -20,7 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr float kFaceDistance = 1.0f;       ///< the face hangs this far before the camera [m]
 constexpr float kKrasueShoutToFade = 2.0f;  ///< [s]
 constexpr float kWitchShoutToFade = 4.0f;   ///< [s]
 constexpr float kFadeToEnd = 2.0f;          ///< [s]
@@ -173,34 +172,12 @@ engine::Routine KrasueManager::DoAttack() {
 engine::Routine KrasueManager::FollowMonsterFace() {
     if (monsterOverlayCamera)
         monsterOverlayCamera->SetEnabled(true);
-    while (true) {
-        TurnCameraToFace();
-        if (playerCamera && monsterFaceZoomPoint) {
-            engine::Transform& face = monsterFaceZoomPoint->transform();
-            const glm::vec3 camera = playerCamera->transform().position();
-            const glm::vec3 toFace = face.position() - camera;
-            if (glm::dot(toFace, toFace) > 1e-8f) {
-                // Pull the face to hang just before the camera.
-                const glm::vec3 hangAt = camera + glm::normalize(toFace) * kFaceDistance;
-                transform().Translate(hangAt - face.position());
-            }
-            // Turn about the face, not the body, so the face stays where it hangs.
-            const glm::vec3 pivot = face.position();
-            const glm::vec3 toCamera = camera - pivot;
-            if (glm::dot(toCamera, toCamera) > 1e-8f) {
-                transform().SetRotation(engine::math::Slerp(
-                    transform().rotation(), engine::math::LookRotation(toCamera),
-                    engine::Time::deltaTime() * kFaceTurnRate));
-                transform().Translate(pivot - face.position());
-            }
-        }
-        co_await engine::NextFrame();
-    }
+    co_await HoldFaceBeforeCamera();
 }
 
 void KrasueManager::PlayerIsDead() {
     if (GameState::enemy == Enemy::Double && !haveIKilledThePlayer)
-        StopAllRoutines();
+        FreezeForPartnersKill();
 }
 
 engine::GameObject* KrasueManager::FarthestNode(bool offThePlayersFloor) const {

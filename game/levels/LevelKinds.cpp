@@ -501,9 +501,9 @@ std::vector<LevelKind> MakeKinds() {
     // Things whose behaviour the game does not have yet: the files keep them and the check
     // still reads them, but no scene shows an inert copy. Each comes back with its behaviour.
     for (const char* waiting :
-         {"WitchTotem", "Portal", "Meat", "RunningPumpkin", "JackO", "HalloweenProp", "Portrait",
-          "Sketch", "SketchSlot", "PortraitsWardrobe", "Piano", "MusicBox", "Gramofon", "Radio",
-          "Printer", "Globe", "Phone", "ShakingItem", "EatingRats"}) {
+         {"WitchTotem", "Meat", "RunningPumpkin", "JackO", "HalloweenProp", "Portrait", "Sketch",
+          "SketchSlot", "PortraitsWardrobe", "Piano", "MusicBox", "Gramofon", "Radio", "Printer",
+          "Globe", "Phone", "ShakingItem", "EatingRats"}) {
         for (LevelKind& kind : kinds) {
             if (kind.name == waiting)
                 kind.leftOutOfScenes = true;

@@ -46,7 +46,7 @@ const Paint kPaints[] = {
     {"glass", {0.7f, 0.85f, 0.9f, 0.6f}, "Unlit/Transparent"},
     {"portal", {0.5f, 0.1f, 0.9f, 0.7f}, "Unlit/Transparent"},
     {"witchglow", {0.3f, 1.0f, 0.4f, 0.35f}, "Unlit/Transparent"},
-    {"charlie", {0.75f, 0.8f, 0.85f, 0.6f}, "Unlit/Transparent"},
+    {"charlie", {0.75f, 0.8f, 0.85f, 1}, "Transparent/Faded"},  // faded by Charlie's opacity
     {"shadow", {0.0f, 0.0f, 0.0f, 0.85f}, "Unlit/Transparent"},
     {"map", {0.85f, 0.8f, 0.65f, 1}, "Unlit/Color"},
 };

@@ -227,11 +227,15 @@ private:
         int exits = 0;
         int bags = 0;
         int monsterStarts = 0;
+        int portals = 0;
+        const LevelObject* firstPortal = nullptr;
         for (const LevelObject& object : level_.objects) {
             starts += object.kind == "PlayerStart";
             exits += object.kind == "ExitDoor";
             bags += object.kind == "MoneyBag";
             monsterStarts += object.kind == "StartingPosition";
+            if (object.kind == "Portal" && portals++ == 0)
+                firstPortal = &object;
         }
         // A round is won by taking every bag and is hunted from a starting position: a level
         // without either cannot be played.
@@ -240,6 +244,11 @@ private:
         if (monsterStarts == 0)
             errors_.push_back(
                 {level_.file, 0, 0, "the level has no StartingPosition for the monster"});
+        // Charlie walks into one portal and out of another.
+        if (firstPortal && portals < 2)
+            Error(firstPortal->where,
+                  "a level with portals needs at least two for Charlie, found " +
+                      std::to_string(portals));
         if (starts != 1)
             errors_.push_back(
                 {level_.file, 0, 0,

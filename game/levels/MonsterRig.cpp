@@ -22,11 +22,12 @@ constexpr PrimitiveType kCapsule = PrimitiveType::Capsule;
 
 struct Body {
     const char* name;
-    float height;      ///< capsule [m]
-    float radius;      ///< capsule and agent [m]
-    float eyeHeight;   ///< eye point and eye camera [m]
-    float faceHeight;  ///< where the player's camera turns during a kill [m]
-    float faceAhead;   ///< face point in front of the eyes [m]
+    float height;       ///< capsule [m]
+    float radius;       ///< capsule and agent [m]
+    float eyeHeight;    ///< eye point and eye camera [m]
+    float faceHeight;   ///< where the player's camera turns during a kill [m]
+    float faceAhead;    ///< face point in front of the eyes [m]
+    float cameraAhead;  ///< eye camera, in front of the model's own face [m]
 };
 
 engine::Camera& AddCamera(engine::GameObject& object, bool overlay) {
@@ -60,7 +61,7 @@ engine::GameObject& Rig(ModelBuilder& models, const Body& body, const glm::vec3&
     agent.stoppingDistance = 0.5f;
 
     models.Point(root, "raycastOrigin", {0.0f, body.eyeHeight, 0.1f});
-    AddCamera(models.Point(root, "EnemyCamera", {0.0f, body.eyeHeight, 0.1f}), false);
+    AddCamera(models.Point(root, "EnemyCamera", {0.0f, body.eyeHeight, body.cameraAhead}), false);
     models.Point(root, "monsterFaceZoomPoint", {0.0f, body.faceHeight, body.faceAhead});
     AddCamera(models.Point(root, "MonsterOverlayCamera", {0.0f, body.eyeHeight, 0.0f}), true);
     root.SetActive(false);
@@ -183,7 +184,8 @@ void DogParts(ModelBuilder& models, engine::GameObject& model) {
 }  // namespace
 
 engine::GameObject& MonsterRig::BuildKrasue(ModelBuilder& models, const glm::vec3& feet) {
-    engine::GameObject& root = Rig(models, {"Enemy_Krasue", 1.8f, 0.3f, 1.6f, 1.6f, 0.25f}, feet);
+    engine::GameObject& root =
+        Rig(models, {"Enemy_Krasue", 1.8f, 0.3f, 1.6f, 1.6f, 0.25f, 0.1f}, feet);
     Model(models, root, "KrasueModel", KrasueParts);
     engine::GameObject& witch = Model(models, root, "WitchModel", WitchParts);
     models.Point(witch, "chinaFaceZoomPoint", {0.0f, 1.58f, 0.3f});
@@ -194,13 +196,15 @@ engine::GameObject& MonsterRig::BuildKrasue(ModelBuilder& models, const glm::vec
 }
 
 engine::GameObject& MonsterRig::BuildCharlie(ModelBuilder& models, const glm::vec3& feet) {
-    engine::GameObject& root = Rig(models, {"Enemy_Charlie", 2.2f, 0.3f, 2.05f, 2.05f, 0.3f}, feet);
+    engine::GameObject& root =
+        Rig(models, {"Enemy_Charlie", 2.2f, 0.3f, 2.05f, 2.05f, 0.3f, 0.2f}, feet);
     Model(models, root, "CharlieModel", CharlieParts);
     return root;
 }
 
 engine::GameObject& MonsterRig::BuildDog(ModelBuilder& models, const glm::vec3& feet) {
-    engine::GameObject& root = Rig(models, {"Enemy_Dog", 1.0f, 0.3f, 0.9f, 0.88f, 0.4f}, feet);
+    engine::GameObject& root =
+        Rig(models, {"Enemy_Dog", 1.0f, 0.3f, 0.9f, 0.88f, 0.4f, 0.8f}, feet);
     Model(models, root, "DogModel", DogParts);
     return root;
 }

@@ -126,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"TwoPlayerStarts", kStart, kStart + kStart, 0, 0,
                  "exactly one PlayerStart, found 2"},
         BadLevel{"NoExit", "##X######", "#########", 0, 0, "the level has no exit"},
+        BadLevel{"OnePortalForCharlie", kStart, kStart + "Portal 0 2.5 2.5\n", 22, 1,
+                 "needs at least two for Charlie, found 1"},
         BadLevel{"MissingEnd", "StartingPosition 0 2.5 3.5\nend\n", "StartingPosition 0 2.5 3.5\n",
                  23, 0, "'end' is missing"},
         BadLevel{"TabInPlan", "#...#..$#", "#...#\t.$#", 17, 6, "tab in a plan"},

@@ -43,6 +43,8 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/TimeCheating.h"
 #include "game/death/PauseManager.h"
+#include "game/enemies/CharlieManager.h"
+#include "game/enemies/CharliePortal.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyParent.h"
 #include "game/house/BlackoutIfSameFloor.h"
@@ -86,10 +88,12 @@ struct ShippedLevel {
     int computers;       ///< screens that flash blue in a blackout
     int xrayViewers;     ///< glow when the lights go out
     bool highlights;     ///< objects glow near the player
+    game::Enemy enemy = game::Enemy::Krasue;
 };
 
 void PrintTo(const ShippedLevel& level, std::ostream* out) {
-    *out << game::ToString(level.level) << " on " << game::ToString(level.difficulty);
+    *out << game::ToString(level.level) << " on " << game::ToString(level.difficulty) << " vs "
+         << game::ToString(level.enemy);
 }
 
 // An axis-aligned box, and whether a segment passes through it (the slab test).
@@ -164,6 +168,7 @@ protected:
         engine::SecurePreferences::SetInt(game::PreferenceKeys::kHospitalLevel, 1);
         GameState::level = GetParam().level;
         GameState::difficulty = GetParam().difficulty;
+        GameState::enemy = GetParam().enemy;
         game::StartRoundNow();
         runtime.StepFrames(60);
     }
@@ -547,11 +552,32 @@ TEST_P(ShippedScenesTest, TheBagsGlowThroughWallsAndTheCloakHidesThePlayer) {
     EXPECT_FALSE(monster->isPlayerCloaked) << "the cloak wears off";
 }
 
+// The round's monster hunts, and the portals stand only where Charlie travels.
+TEST_P(ShippedScenesTest, TheRoundsMonsterHuntsAndPortalsStandOnlyForCharlie) {
+    const game::Enemy enemy = GetParam().enemy;
+    game::EnemyParent* monster = game::EnemyManager::Instance().CurrentEnemy();
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->gameObject().name(),
+              enemy == game::Enemy::Charlie ? "Enemy_Charlie" : "Enemy_Krasue");
+    const bool charlieTravels = enemy == game::Enemy::Charlie || enemy == game::Enemy::Double;
+    EXPECT_EQ(Count<game::CharlieManager>(), charlieTravels ? 1 : 0);
+    const auto portals = engine::FindObjectsOfType<game::CharliePortal>(true);
+    EXPECT_GE(portals.size(), 2u) << "every level has its portals";
+    for (game::CharliePortal* portal : portals) {
+        EXPECT_EQ(portal->gameObject().activeInHierarchy(), charlieTravels)
+            << portal->gameObject().name();
+        EXPECT_TRUE(portal->entryPoint);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Levels, ShippedScenesTest,
-    ::testing::Values(ShippedLevel{Level::Mansion, Difficulty::Normal, 1, 1, 0, false},
-                      ShippedLevel{Level::Mansion, Difficulty::Casual, 1, 1, 0, true},
-                      ShippedLevel{Level::Hospital, Difficulty::Easy, 0, 2, 2, true},
-                      ShippedLevel{Level::School, Difficulty::Hard, 0, 0, 0, false}));
+    ::testing::Values(
+        ShippedLevel{Level::Mansion, Difficulty::Normal, 1, 1, 0, false},
+        ShippedLevel{Level::Mansion, Difficulty::Casual, 1, 1, 0, true},
+        ShippedLevel{Level::Hospital, Difficulty::Easy, 0, 2, 2, true},
+        ShippedLevel{Level::School, Difficulty::Hard, 0, 0, 0, false},
+        ShippedLevel{Level::Hospital, Difficulty::Normal, 0, 2, 2, false, game::Enemy::Charlie},
+        ShippedLevel{Level::Mansion, Difficulty::Normal, 1, 1, 0, false, game::Enemy::Double}));
 
 }  // namespace
