@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kBagTag = "MoneyBag";
 constexpr const char* kEyeTag = "eyes";
 constexpr const char* kExitTag = "ExitDoor";
+constexpr const char* kMeatTag = "Meat";
 constexpr const char* kMonsterTag = "Enemy";
 
 bool Drawn(const engine::GameObject* object) {
@@ -38,6 +39,7 @@ glm::vec3 AutoplayLookout::FrontOf(const engine::GameObject& part) {
 void AutoplayLookout::Catalogue(AutoplayMemory& memory) {
     memory.bags.clear();
     memory.eyes.clear();
+    memory.meat.clear();
     memory.monsters.clear();
     memory.furniture.clear();
     memory.exitDoor = {};
@@ -49,6 +51,8 @@ void AutoplayLookout::Catalogue(AutoplayMemory& memory) {
                 memory.bags.push_back(thing);
             else if (object->CompareTag(kEyeTag))
                 memory.eyes.push_back(thing);
+            else if (object->CompareTag(kMeatTag))
+                memory.meat.push_back(thing);
             else if (object->CompareTag(kMonsterTag) && !object->parent())
                 memory.monsters.push_back(thing);
             else if (object->CompareTag(kExitTag) && !memory.exitDoor.object)
@@ -60,8 +64,8 @@ void AutoplayLookout::Catalogue(AutoplayMemory& memory) {
 }
 
 std::size_t AutoplayLookout::TurnCount(const AutoplayMemory& memory) {
-    return memory.bags.size() + memory.eyes.size() + 1 + memory.furniture.size() +
-           memory.waypoints.size();
+    return memory.bags.size() + memory.eyes.size() + memory.meat.size() + 1 +
+           memory.furniture.size() + memory.waypoints.size();
 }
 
 // Turns run over bags, eyes, the exit door, furniture and floor in that order, round and round;
@@ -85,6 +89,9 @@ bool AutoplayLookout::LookAt(const engine::Camera& camera, AutoplayMemory& memor
     if (turn < memory.eyes.size())
         return LookAtBag(camera, memory.eyes[turn], bagSightHeight, roundTime);
     turn -= memory.eyes.size();
+    if (turn < memory.meat.size())
+        return LookAtBag(camera, memory.meat[turn], bagSightHeight, roundTime);
+    turn -= memory.meat.size();
     if (turn == 0)
         return LookAtDoor(camera, memory.exitDoor, roundTime);
     turn -= 1;

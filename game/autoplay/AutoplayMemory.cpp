@@ -42,6 +42,8 @@ AutoplayMemory::Thing& AutoplayMemory::operator[](ThingId id) {
             return eyes[id.index];
         case ThingId::List::Furniture:
             return furniture[id.index];
+        case ThingId::List::Meat:
+            return meat[id.index];
         case ThingId::List::Bags:
             break;
     }
@@ -57,6 +59,11 @@ std::optional<ThingId> AutoplayMemory::NearestEye(const glm::vec3& from, float w
     return Nearest(eyes, ThingId::List::Eyes, from, withinDistance, maxTaps);
 }
 
+std::optional<ThingId> AutoplayMemory::NearestMeat(const glm::vec3& from, float withinDistance,
+                                                   int maxTaps) const {
+    return Nearest(meat, ThingId::List::Meat, from, withinDistance, maxTaps);
+}
+
 std::optional<ThingId> AutoplayMemory::NearestUnsearched(const glm::vec3& from,
                                                          float withinDistance, int maxTaps) const {
     return Nearest(furniture, ThingId::List::Furniture, from, withinDistance, maxTaps);
@@ -67,7 +74,7 @@ int AutoplayMemory::UnvisitedCount() const {
 }
 
 void AutoplayMemory::ForgetFailedTaps() {
-    for (std::vector<Thing>* things : {&bags, &eyes, &furniture}) {
+    for (std::vector<Thing>* things : {&bags, &eyes, &meat, &furniture}) {
         for (Thing& thing : *things)
             thing.tapsTried = 0;
     }

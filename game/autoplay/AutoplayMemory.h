@@ -24,7 +24,7 @@ public:
     };
     // Which list a remembered thing is in and where: stays valid however the lists grow.
     struct ThingId {
-        enum class List { Bags, Eyes, Furniture };
+        enum class List { Bags, Eyes, Furniture, Meat };
         List list = List::Bags;
         int index = 0;
         bool operator==(const ThingId&) const = default;
@@ -36,6 +36,7 @@ public:
 
     std::vector<Thing> bags;
     std::vector<Thing> eyes;
+    std::vector<Thing> meat;  ///< pieces lying about in a dog round
     std::vector<Thing> monsters;
     // Cupboards, drawers and freezers: what is inside shows only once opened. `position` is the
     // middle of the door or drawer front; `gone` means it was opened and so searched.
@@ -58,6 +59,8 @@ public:
     std::optional<ThingId> NearestBag(const glm::vec3& from, int maxTaps) const;
     std::optional<ThingId> NearestEye(const glm::vec3& from, float withinDistance,
                                       int maxTaps) const;
+    std::optional<ThingId> NearestMeat(const glm::vec3& from, float withinDistance,
+                                       int maxTaps) const;
     // The nearest piece of furniture seen and not yet searched, if any.
     std::optional<ThingId> NearestUnsearched(const glm::vec3& from, float withinDistance,
                                              int maxTaps) const;

@@ -157,6 +157,7 @@ void AutoplayPlayer::Update() {
     }
     Act(dt);
     UseEyeWhenLost();
+    ThrowMeatWhenItComes();
 }
 
 bool AutoplayPlayer::ViewIsOurs(const engine::Camera* camera) const {
@@ -384,6 +385,8 @@ void AutoplayPlayer::Decide() {
     if (!objective_.escapeOpen) {
         wanted = memory_.NearestEye(at, tuning.eyeDetour, tuning.tapsPerThing);
         if (!wanted)
+            wanted = memory_.NearestMeat(at, tuning.meatDetour, tuning.tapsPerThing);
+        if (!wanted)
             wanted = memory_.NearestBag(at, tuning.tapsPerThing);
     }
     if (wanted && NearRecentMonster(memory_[*wanted].position))
@@ -495,7 +498,7 @@ void AutoplayPlayer::Escape(float deltaSeconds) {
 
 void AutoplayPlayer::Collect(float deltaSeconds) {
     AutoplayMemory::Thing& thing = memory_[*target_];
-    const bool eye = target_->list == ThingId::List::Eyes;
+    const bool eye = target_->list == ThingId::List::Eyes || target_->list == ThingId::List::Meat;
     const glm::vec3 aimAt =
         thing.position + glm::vec3(0.0f, eye ? kEyeAimHeight : kBagAimHeight, 0.0f);
     if (ApproachAndTap(OnNavMesh(thing.position, kThingSnap), aimAt, thing.object.Get(),
@@ -652,6 +655,28 @@ void AutoplayPlayer::StandStill() {
 void AutoplayPlayer::Tap(const glm::vec3& screenPoint) {
     engine::Input::QueueTap({screenPoint.x, screenPoint.y});
     settle_ = tuning.tapSettle;
+}
+
+void AutoplayPlayer::ThrowMeatWhenItComes() {
+    sinceThrow_ += engine::Time::deltaTime();
+    if (throwHeld_) {
+        throwHeld_ = false;
+        engine::Input::QueueKey(engine::Key::G, false);
+        return;
+    }
+    if (!memory_.monster || sinceThrow_ < tuning.meatThrowPause)
+        return;
+    const bool justSeen = roundTime_ - memory_.monster->time <= tuning.lookInterval;
+    if (!justSeen || AutoplayMemory::FlatDistance(memory_.monster->position,
+                                                  transform().position()) > tuning.meatThrowRange)
+        return;
+    const engine::Text* count = AutoplayHud::ShownText("MeatCount");
+    if (!count || count->text.empty() || count->text == "0")
+        return;
+    spdlog::debug("autoplay: t={:.1f} throws meat at the monster", roundTime_);
+    engine::Input::QueueKey(engine::Key::G, true);
+    throwHeld_ = true;
+    sinceThrow_ = 0.0f;
 }
 
 void AutoplayPlayer::HoldRun(bool held) {

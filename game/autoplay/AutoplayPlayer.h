@@ -88,6 +88,8 @@ private:
     bool BagsMissing() const;
     std::optional<AutoplayMemory::ThingId> FurnitureToSearch(const glm::vec3& at) const;
     void UseEyeWhenLost();
+    // With meat carried, a monster coming close gets a piece thrown its way (the throw key).
+    void ThrowMeatWhenItComes();
     void RememberWhatTheEyeShows();
     bool TapHudObject(const char* name);
     // Once the game has answered a tap: what was tapped and vanished was taken.
@@ -143,9 +145,11 @@ private:
     int waypointGoal_ = -1;
     float roundTime_ = 0.0f;
     float sinceLook_ = 0.0f;
-    float settle_ = 0.0f;     // [s] left to wait after a tap
-    float goalTime_ = 0.0f;   // [s] spent on the current goal
-    float hiddenFor_ = 0.0f;  // [s] at the hideout without a new sighting
+    float sinceThrow_ = 1e9f;  ///< round time since the last meat throw [s]
+    bool throwHeld_ = false;   ///< the throw key is down this frame
+    float settle_ = 0.0f;      // [s] left to wait after a tap
+    float goalTime_ = 0.0f;    // [s] spent on the current goal
+    float hiddenFor_ = 0.0f;   // [s] at the hideout without a new sighting
     bool runHeld_ = false;
     bool ready_ = false;
     glm::vec3 eyeOffset_{0.0f};  // camera from the body at rest [m]

@@ -22,6 +22,7 @@ struct AutoplayTuning {
     // collecting and searching
     float eyeDetour = 7.0f;             ///< an eye this close is worth the detour [m]
     float searchDetour = 8.0f;          ///< furniture this close is worth opening [m]
+    float meatDetour = 9.0f;            ///< a piece of meat this close is worth the detour [m]
     float waypointReached = 1.2f;       ///< a waypoint this close is explored [m]
     float monsterAreaPenalty = 100.0f;  ///< a waypoint near the monster's last spot counts as
                                         ///< this much farther [m]
@@ -36,6 +37,8 @@ struct AutoplayTuning {
     float monsterReach = 2.0f;       ///< the monster catches from about this close [m]
     bool runWhileHunted = false;     ///< sprints as soon as the monster hunts, not only in flight
     int bagsThatWakeTheMonster = 3;  ///< the monster hunts from this many bags on [bags]
+    float meatThrowRange = 10.0f;    ///< meat carried is thrown at a monster this close [m]
+    float meatThrowPause = 6.0f;     ///< between two throws [s]
 
     // hideouts
     float hideWait = 10.0f;       ///< keep still this long at a hideout [s]
