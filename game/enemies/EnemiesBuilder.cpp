@@ -12,6 +12,7 @@
 #include "game/enemies/ActivateEnemy.h"
 #include "game/enemies/CharlieManager.h"
 #include "game/enemies/CharliePortal.h"
+#include "game/enemies/DogManager.h"
 #include "game/enemies/EnemyCameraSettings.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemySounds.h"
@@ -130,6 +131,13 @@ void AddCharlie(engine::GameObject& monster) {
     AddCommon(monster, model, CameraAt(monster, "EnemyCamera"), kCharlieCameraShift);
 }
 
+void AddDog(engine::GameObject& monster) {
+    engine::GameObject* model = Child(monster, "DogModel");
+    AnimateModel(model, &MonsterAnimations::BindDog);
+    WireController(monster.AddComponent<DogManager>(), monster, model);
+    AddCommon(monster, model, CameraAt(monster, "EnemyCamera"), 0.0f);
+}
+
 // Each portal knows where Charlie steps in and out.
 void MarkPortals() {
     for (engine::GameObject* portal :
@@ -151,10 +159,8 @@ void BuildEnemies(engine::Scene& scene) {
     if (charlie)
         AddCharlie(*charlie);
     MarkPortals();
-    if (dog) {
-        AnimateModel(Child(*dog, "DogModel"), &MonsterAnimations::BindDog);
-        AddCommon(*dog, Child(*dog, "DogModel"), CameraAt(*dog, "EnemyCamera"), 0.0f);
-    }
+    if (dog)
+        AddDog(*dog);
 
     for (const auto& object : scene.objects()) {
         auto* settings = object->GetComponent<LevelObjectSettings>();

@@ -501,7 +501,7 @@ std::vector<LevelKind> MakeKinds() {
     // Things whose behaviour the game does not have yet: the files keep them and the check
     // still reads them, but no scene shows an inert copy. Each comes back with its behaviour.
     for (const char* waiting :
-         {"WitchTotem", "Meat", "RunningPumpkin", "JackO", "HalloweenProp", "Portrait", "Sketch",
+         {"WitchTotem", "RunningPumpkin", "JackO", "HalloweenProp", "Portrait", "Sketch",
           "SketchSlot", "PortraitsWardrobe", "Piano", "MusicBox", "Gramofon", "Radio", "Printer",
           "Globe", "Phone", "ShakingItem", "EatingRats"}) {
         for (LevelKind& kind : kinds) {

@@ -29,6 +29,7 @@ constexpr int BuyWithCoins = 46;
 constexpr int ModalYes = 47;
 constexpr int ModalNo = 48;
 constexpr int Journal = 50;
+constexpr int ThrowMeat = 51;
 }  // namespace InputActions
 
 }  // namespace game

@@ -39,6 +39,7 @@
 #include "game/death/PauseMenuLayout.h"
 #include "game/death/ReviveWindowLayout.h"
 #include "game/enemies/EnemiesBuilder.h"
+#include "game/enemies/MeatManager.h"
 #include "game/house/doors/DoorBehaviours.h"
 #include "game/house/furniture/FurnitureBehaviours.h"
 #include "game/house/lights/LightBehaviours.h"
@@ -116,6 +117,7 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
              BuildPotions(scene, potions);
              BuildSprint(scene);
              ConnectRoundToHud(BuildEyes(scene, EyesLevelValues::FromSettings(LevelSettingsOf())));
+             BuildMeat(scene);
          },
          level.prepare});
 }

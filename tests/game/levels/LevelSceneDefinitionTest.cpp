@@ -149,11 +149,11 @@ TEST_F(MansionScene, EveryPlacedObjectKeepsItsTagLayerAndSettings) {
     EXPECT_NE(safe->FindChild("BasementKey"), nullptr);
 }
 
-// The file places totems and meat, but nothing in the game makes them work yet: the scene
-// shows none of them rather than shapes that do nothing.
+// The file places totems, but nothing in the game makes them work yet: the scene shows none
+// of them rather than shapes that do nothing.
 TEST_F(MansionScene, ThingsWithoutTheirBehaviourAreLeftOut) {
-    const std::pair<const char*, const char*> waiting[] = {
-        {"Meat", "Meat"}, {"WitchTotem", "WitchTotem"}, {"Halloween", "HalloweenProp"}};
+    const std::pair<const char*, const char*> waiting[] = {{"WitchTotem", "WitchTotem"},
+                                                           {"Halloween", "HalloweenProp"}};
     for (const auto& [tag, kind] : waiting) {
         EXPECT_GT(kinds_[kind], 0) << kind << " is in the file";
         EXPECT_EQ(Tagged(tag), 0) << kind << " is built";

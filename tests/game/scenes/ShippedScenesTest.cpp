@@ -47,6 +47,8 @@
 #include "game/enemies/CharliePortal.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyParent.h"
+#include "game/enemies/Meat.h"
+#include "game/enemies/MeatButton.h"
 #include "game/house/BlackoutIfSameFloor.h"
 #include "game/house/BlackoutManager.h"
 #include "game/house/BlackoutPc.h"
@@ -552,13 +554,16 @@ TEST_P(ShippedScenesTest, TheBagsGlowThroughWallsAndTheCloakHidesThePlayer) {
     EXPECT_FALSE(monster->isPlayerCloaked) << "the cloak wears off";
 }
 
-// The round's monster hunts, and the portals stand only where Charlie travels.
+// The round's monster hunts; the portals stand only where Charlie travels, the meat and its
+// throw button only where the dog eats.
 TEST_P(ShippedScenesTest, TheRoundsMonsterHuntsAndPortalsStandOnlyForCharlie) {
     const game::Enemy enemy = GetParam().enemy;
     game::EnemyParent* monster = game::EnemyManager::Instance().CurrentEnemy();
     ASSERT_NE(monster, nullptr);
-    EXPECT_EQ(monster->gameObject().name(),
-              enemy == game::Enemy::Charlie ? "Enemy_Charlie" : "Enemy_Krasue");
+    const char* expected = enemy == game::Enemy::Charlie ? "Enemy_Charlie"
+                           : enemy == game::Enemy::Dog   ? "Enemy_Dog"
+                                                         : "Enemy_Krasue";
+    EXPECT_EQ(monster->gameObject().name(), expected);
     const bool charlieTravels = enemy == game::Enemy::Charlie || enemy == game::Enemy::Double;
     EXPECT_EQ(Count<game::CharlieManager>(), charlieTravels ? 1 : 0);
     const auto portals = engine::FindObjectsOfType<game::CharliePortal>(true);
@@ -568,6 +573,14 @@ TEST_P(ShippedScenesTest, TheRoundsMonsterHuntsAndPortalsStandOnlyForCharlie) {
             << portal->gameObject().name();
         EXPECT_TRUE(portal->entryPoint);
     }
+    const bool dogRound = enemy == game::Enemy::Dog;
+    const auto meat = engine::FindObjectsOfType<game::Meat>(true);
+    EXPECT_GE(meat.size(), 2u) << "every level has its meat";
+    for (game::Meat* piece : meat)
+        EXPECT_EQ(piece->gameObject().activeInHierarchy(), dogRound) << piece->gameObject().name();
+    const auto buttons = engine::FindObjectsOfType<game::MeatButton>(true);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->gameObject().activeInHierarchy(), dogRound);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -578,6 +591,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShippedLevel{Level::Hospital, Difficulty::Easy, 0, 2, 2, true},
         ShippedLevel{Level::School, Difficulty::Hard, 0, 0, 0, false},
         ShippedLevel{Level::Hospital, Difficulty::Normal, 0, 2, 2, false, game::Enemy::Charlie},
-        ShippedLevel{Level::Mansion, Difficulty::Normal, 1, 1, 0, false, game::Enemy::Double}));
+        ShippedLevel{Level::Mansion, Difficulty::Normal, 1, 1, 0, false, game::Enemy::Double},
+        ShippedLevel{Level::School, Difficulty::Normal, 0, 0, 0, false, game::Enemy::Dog}));
 
 }  // namespace

@@ -1,0 +1,242 @@
+// The dog and its meat in the shipped School, opened the way `nokthar --level` opens it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/core/GameState.h"
+#include "game/core/Messenger.h"
+#include "game/death/ReviveManager.h"
+#include "game/enemies/DogManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/Meat.h"
+#include "game/enemies/MeatButton.h"
+#include "game/enemies/MeatManager.h"
+#include "game/house/FloorManager.h"
+#include "game/round/ScreenFader.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/support/FakeAds.h"
+#include "tests/support/GameTestEnvironment.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/RecordedSounds.h"
+#include "tests/support/TemporaryDataDirectory.h"
+
+namespace {
+
+using game::Difficulty;
+using game::DogManager;
+using game::Enemy;
+using game::GameState;
+using game::Level;
+using game::Messages;
+using game::Messenger;
+using DogState = DogManager::State;
+
+constexpr int kFramesPerSecond = 60;
+
+class ShippedDog : public ::testing::Test {
+protected:
+    ~ShippedDog() override { game::ShutdownGame(); }
+
+    void Open(Enemy enemy, Difficulty difficulty = Difficulty::Normal) {
+        game::InstallGame(runtime, {data.path(), NOKTHAR_CONTENT_DIR});
+        ads = &runtime.AddSystem(std::make_unique<testsupport::FakeAds>());
+        ads->interstitialDue = false;
+        GameState::level = Level::School;
+        GameState::enemy = enemy;
+        GameState::difficulty = difficulty;
+        game::StartRoundNow();
+        recorder.Keep(Messages::CHASE, chase);
+        recorder.Count(Messages::MEAT_LEFT, meatLeft);
+        recorder.Count(Messages::MEAT_CONSUMED, meatConsumed);
+        recorder.Keep(Messages::FEEDBACK_LABEL, feedback);
+        recorder.On<>(Messages::DEATH, [this] {
+            ++deaths;
+            lastDeathTime = engine::Time::time();
+        });
+        sceneStart = engine::Time::time();
+        runtime.StepFixed();
+        dog = engine::FindObjectOfType<DogManager>();
+        player = engine::GameObject::FindWithTag("Player");
+    }
+
+    bool StepUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) {
+            if (done())
+                return true;
+            runtime.StepFixed();
+        }
+        return done();
+    }
+    void StepSeconds(float seconds) {
+        runtime.StepFrames(static_cast<int>(seconds * kFramesPerSecond));
+    }
+    // The level's pieces would draw the dog off as it passes them.
+    void ClearMeat() {
+        for (game::Meat* piece : engine::FindObjectsOfType<game::Meat>())
+            piece->gameObject().SetActive(false);
+    }
+    void Hide() { Messenger::post(Messages::CLOAK_EFFECT, true); }
+    void Show() { Messenger::post(Messages::CLOAK_EFFECT, false); }
+    void Wake() {
+        Messenger::post(Messages::MONSTER_ACTIVATED);
+        runtime.StepFixed();
+    }
+    // The dog stands still, its eyes `distance` from the player's heart along +X, in the open.
+    void StandDogBeforeThePlayer(float distance) {
+        dog->patrolSpeed = dog->chaseSpeed = dog->agent->speed = 0.0f;
+        const glm::vec3 feet = player->transform().position();
+        dog->agent->Warp(feet);
+        runtime.StepFixed();
+        const glm::vec3 eye = dog->raycastOrigin->transform().position();
+        const glm::vec3 heart = dog->playerHeart->transform().position();
+        const float rise = heart.y - eye.y;
+        const float along = std::sqrt(std::max(0.0f, distance * distance - rise * rise));
+        dog->agent->Warp(feet - glm::vec3(along, 0.0f, 0.0f) + (feet - eye) * glm::vec3(1, 0, 1));
+        runtime.StepFixed();
+    }
+    float HeartToEye() const {
+        return glm::distance(dog->playerHeart->transform().position(),
+                             dog->raycastOrigin->transform().position());
+    }
+
+    testsupport::GameTestEnvironment environment;  // first: a fresh launch's process-wide state
+    testsupport::TemporaryDataDirectory data{"dog"};
+    engine::Runtime runtime;
+    testsupport::FakeAds* ads = nullptr;
+    testsupport::MessageRecorder recorder;
+    std::vector<bool> chase;
+    std::vector<std::string> feedback;
+    int meatLeft = 0;
+    int meatConsumed = 0;
+    int deaths = 0;
+    double lastDeathTime = -1.0;
+    double sceneStart = 0.0;
+    DogManager* dog = nullptr;
+    engine::GameObject* player = nullptr;
+};
+
+struct SniffCase {
+    Difficulty difficulty;
+    float interval;  ///< between sniffs [s]
+};
+
+class Sniff : public ShippedDog, public ::testing::WithParamInterface<SniffCase> {};
+
+// With the player hidden the dog never sees them, yet every interval it comes to where they are.
+// It stands still: a door met on the way would restart the interval.
+TEST_P(Sniff, TheDogComesToWhereTheHiddenPlayerIsEveryInterval) {
+    Open(Enemy::Dog, GetParam().difficulty);
+    ASSERT_NE(dog, nullptr);
+    EXPECT_FLOAT_EQ(dog->maxPatrolTime, GetParam().interval);
+    ClearMeat();
+    Hide();
+    Wake();
+    dog->patrolSpeed = dog->agent->speed = 0.0f;
+    if (GetParam().interval > 100.0f) {
+        StepSeconds(60.0f);
+        EXPECT_NE(dog->CurrentState(), DogState::CheckLastKnownLocation);
+        EXPECT_FALSE(dog->checkPlayerLocation) << "nothing due within a minute";
+        return;
+    }
+    ASSERT_TRUE(StepUntil([&] { return dog->CurrentState() == DogState::CheckLastKnownLocation; },
+                          GetParam().interval + 2.0f));
+    // Due an interval after the scene began; taken at the next patrol tick.
+    EXPECT_NEAR(engine::Time::time() - sceneStart, GetParam().interval, 0.4);
+    const glm::vec3 feet = player->transform().position();
+    const glm::vec3 goal = dog->agent->destination();
+    EXPECT_LT(glm::distance(glm::vec2(goal.x, goal.z), glm::vec2(feet.x, feet.z)), 3.5f);
+    EXPECT_TRUE(chase.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Difficulties, Sniff,
+    ::testing::Values(SniffCase{Difficulty::Casual, 999.0f}, SniffCase{Difficulty::Easy, 999.0f},
+                      SniffCase{Difficulty::Normal, 45.0f}, SniffCase{Difficulty::Hard, 30.0f},
+                      SniffCase{Difficulty::Nightmare, 20.0f}),
+    [](const auto& info) { return std::string(game::ToString(info.param.difficulty)); });
+
+struct ReachCase {
+    const char* name;
+    float heartDistance;  ///< eye to heart [m]
+    bool attacks;
+};
+
+class DogReach : public ShippedDog, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(DogReach, TheDogAttacksFromTwoMetres) {
+    Open(Enemy::Dog, Difficulty::Casual);
+    ClearMeat();
+    Wake();
+    StandDogBeforeThePlayer(GetParam().heartDistance);
+    ASSERT_NEAR(HeartToEye(), GetParam().heartDistance, 0.1f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(deaths, GetParam().attacks ? 1 : 0) << "heart to eye " << HeartToEye();
+}
+
+INSTANTIATE_TEST_SUITE_P(School, DogReach,
+                         ::testing::Values(ReachCase{"JustInside", 1.85f, true},
+                                           ReachCase{"JustOutside", 2.2f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShippedDog, TheKillSoundsAtOnceFadesAtHalfASecondAndEndsAtPointNine) {
+    Open(Enemy::Dog, Difficulty::Casual);
+    ClearMeat();
+    Wake();
+    StandDogBeforeThePlayer(1.5f);
+    ASSERT_TRUE(StepUntil([&] { return deaths == 1; }, 1.0f));
+    auto elapsed = [&] { return static_cast<float>(engine::Time::time() - lastDeathTime); };
+    EXPECT_EQ(testsupport::RecordedSounds::Plays("DogFx", "attack"), 1);
+    EXPECT_FALSE(dog->haveIKilledThePlayer) << "the dog's kill marks nobody";
+    EXPECT_EQ(dog->CurrentState(), DogState::Attack);
+    auto& fader = game::ScreenFader::Instance();
+    ASSERT_TRUE(StepUntil([&] { return !fader.fadeIn; }, 1.0f));
+    EXPECT_NEAR(elapsed(), 0.5f, 0.05f);
+    ASSERT_TRUE(StepUntil([&] { return !dog->IsKilling(); }, 1.0f));
+    EXPECT_NEAR(elapsed(), 0.9f, 0.05f);
+    EXPECT_EQ(dog->CurrentState(), DogState::Attack) << "until the revive";
+
+    // The revive puts it at the farthest node of another floor, and it hunts from there.
+    auto& offer = game::ReviveManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return offer.IsReviveMenuOpened(); }, 6.0f));
+    offer.ShowAd();
+    ads->Finish(true);
+    runtime.StepFixed();
+    auto& floors = game::FloorManager::Instance();
+    EXPECT_NE(floors.GetFloor(dog->transform().position()), floors.GetPlayerFloor());
+    EXPECT_EQ(dog->CurrentState(), DogState::Patrolling);
+    EXPECT_TRUE(dog->agent->enabled());
+}
+
+TEST_F(ShippedDog, AThrowWithNoMeatDoesNothing) {
+    Open(Enemy::Dog);
+    const std::size_t before = engine::FindObjectsOfType<game::Meat>(true).size();
+    Messenger::post(Messages::THROW_MEAT);
+    StepSeconds(1.0f);
+    EXPECT_EQ(meatLeft, 0);
+    EXPECT_EQ(engine::FindObjectsOfType<game::Meat>(true).size(), before);
+    EXPECT_EQ(testsupport::RecordedSounds::Plays("DogFx", "meatThrow"), 0);
+}
+
+TEST_F(ShippedDog, OutsideDogRoundsMeatAndItsButtonAreOff) {
+    Open(Enemy::Krasue);
+    EXPECT_TRUE(engine::FindObjectsOfType<game::Meat>().empty());
+    EXPECT_FALSE(engine::FindObjectsOfType<game::Meat>(true).empty()) << "placed, switched off";
+    for (game::MeatButton* button : engine::FindObjectsOfType<game::MeatButton>(true))
+        EXPECT_FALSE(button->gameObject().activeInHierarchy());
+    EXPECT_EQ(dog, nullptr);
+}
+
+}  // namespace
