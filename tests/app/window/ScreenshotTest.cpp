@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "XvfbDisplay.h"
+#include "WindowedGameTest.h"
 #include "app/ScreenshotTaker.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -27,36 +27,22 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;  ///< each step's time [s], whatever the machine's speed
 
-class ScreenshotTest : public ::testing::Test {
+class ScreenshotTest : public apptest::WindowedGameTest {
 protected:
+    ScreenshotTest() : WindowedGameTest("screenshot") {}
     void SetUp() override {
-        ASSERT_TRUE(display.running()) << display.error();
-        setenv("DISPLAY", display.name().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        engine::Window::Result opened = engine::Window::Open();
-        ASSERT_TRUE(opened.window) << opened.error;
-        window = std::move(opened.window);
-        engine::RuntimeSettings settings;
-        settings.headless = false;
-        runtime = std::make_unique<engine::Runtime>(settings);
-        game::InstallGame(*runtime, {data.path(), NOKTHAR_CONTENT_DIR});
-        pump = std::make_unique<engine::EventPump>(window.get());
-        runtime->GetSystem<engine::InputSystem>()->SetEventSource(pump.get());
-        auto& renderer = runtime->AddSystem(std::make_unique<engine::gl::GlRenderer>(*window));
-        engine::gl::UiGlPass::AttachTo(renderer);
-        screenshots = std::make_unique<app::ScreenshotTaker>(renderer, data.path() / "screenshots");
+        OpenWindowedGame();
+        if (HasFatalFailure())
+            return;
+        screenshots =
+            std::make_unique<app::ScreenshotTaker>(*renderer, data.path() / "screenshots");
         runtime->scenes().LoadSceneNow(game::MyScenes::MENU);
         Frames(3);
     }
     void TearDown() override {
-        if (runtime) {
-            runtime->GetSystem<engine::InputSystem>()->SetEventSource(nullptr);
-            game::ShutdownGame();
-        }
+        StopGame();
         screenshots.reset();
-        pump.reset();
-        runtime.reset();
-        window.reset();
+        WindowedGameTest::TearDown();
     }
 
     void Frames(int count) {
@@ -76,12 +62,6 @@ protected:
         Frames(2);
     }
 
-    apptest::XvfbDisplay display;
-    testsupport::GameTestEnvironment environment;
-    testsupport::TemporaryDataDirectory data{"screenshot"};
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::Runtime> runtime;
-    std::unique_ptr<engine::EventPump> pump;
     std::unique_ptr<app::ScreenshotTaker> screenshots;
 };
 

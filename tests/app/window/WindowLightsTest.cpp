@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "XvfbDisplay.h"
+#include "WindowedGameTest.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -36,46 +36,19 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;  ///< each step's time [s], whatever the machine's speed
 
-class WindowLightsTest : public ::testing::Test {
+class WindowLightsTest : public apptest::WindowedGameTest {
 protected:
+    WindowLightsTest() : WindowedGameTest("nokthar-window-lights") {}
     void Open(game::Difficulty difficulty, game::Enemy enemy) {
-        ASSERT_TRUE(display.running()) << display.error();
-        setenv("DISPLAY", display.name().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        engine::Window::Result opened = engine::Window::Open();
-        ASSERT_TRUE(opened.window) << opened.error;
-        window = std::move(opened.window);
-        engine::RuntimeSettings settings;
-        settings.headless = false;
-        runtime = std::make_unique<engine::Runtime>(settings);
-        game::InstallGame(*runtime, {data.path(), NOKTHAR_CONTENT_DIR});
-        pump = std::make_unique<engine::EventPump>(window.get());
-        runtime->GetSystem<engine::InputSystem>()->SetEventSource(pump.get());
-        auto& renderer = runtime->AddSystem(std::make_unique<engine::gl::GlRenderer>(*window));
-        engine::gl::UiGlPass::AttachTo(renderer);
-        renderer.AddScreenPass([this](glm::ivec2 size) {
-            if (!capture)
-                return;
-            captured.assign(static_cast<std::size_t>(size.x) * size.y * 4, 0);
-            glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, captured.data());
-            capturedSize = size;
-            capture = false;
-        });
+        OpenWindowedGame();
+        if (HasFatalFailure())
+            return;
         engine::Input::SetMouseAsTouch(false);  // what a window starts with
         game::GameState::level = game::Level::Mansion;
         game::GameState::difficulty = difficulty;
         game::GameState::enemy = enemy;
         game::StartRoundNow();
         Frames(150);  // past the fade-in
-    }
-    void TearDown() override {
-        if (runtime) {
-            runtime->GetSystem<engine::InputSystem>()->SetEventSource(nullptr);
-            game::ShutdownGame();
-        }
-        pump.reset();
-        runtime.reset();
-        window.reset();
     }
 
     void Frames(int count) {
@@ -134,16 +107,6 @@ protected:
     const engine::Transform& Eyes() const {
         return game::PlayerManager::Instance().PlayerCamera()->transform();
     }
-
-    apptest::XvfbDisplay display;
-    testsupport::GameTestEnvironment environment;
-    testsupport::TemporaryDataDirectory data{"nokthar-window-lights"};
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::Runtime> runtime;
-    std::unique_ptr<engine::EventPump> pump;
-    bool capture = false;
-    std::vector<std::uint8_t> captured;
-    glm::ivec2 capturedSize{0, 0};
 };
 
 // Normal: the Krasue starts on the player's floor; held still there, the drawn frames go dark
