@@ -27,9 +27,9 @@ public:
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger);
 
-    /// Building geometry that never moves (walls, floors, steps). It blocks queries and
-    /// characters as usual but is never paired with a trigger: it cannot walk into one. Set it
-    /// before the object is first active.
+    /// Building geometry that never moves (walls, floors, steps). It blocks queries, characters
+    /// and falling bodies as usual but is never paired with a trigger: it cannot walk into one.
+    /// Set it before the object is first active.
     bool isStatic = false;
 
     // The rigid body this collider moves with, if it carries one.

@@ -42,7 +42,10 @@ struct OwnPartsFilter : btOverlapFilterCallback {
         if (!first.isSimulated() && !second.isSimulated() && !first.collider().isTrigger() &&
             !second.collider().isTrigger())
             return false;
-        if (first.collider().isStatic || second.collider().isStatic)
+        // Building geometry meets only what Bullet moves: a thrown or dropped body lands on it.
+        if (first.collider().isStatic && !(second.isSimulated() && !second.collider().isTrigger()))
+            return false;
+        if (second.collider().isStatic && !(first.isSimulated() && !first.collider().isTrigger()))
             return false;
         // Parts of one still thing (a door's frame, leaf and trigger) never report each other.
         if (!first.isSimulated() && !second.isSimulated() &&

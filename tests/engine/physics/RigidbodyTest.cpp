@@ -14,14 +14,15 @@ namespace {
 using engine::ForceMode;
 using engine::Rigidbody;
 
-// A 20 m floor whose top is at y = 0, and a room wall 6 m ahead.
-class Room : public PhysicsScene {
+// A 20 m floor whose top is at y = 0, and a room wall 6 m ahead; built as loose boxes or
+// as a level builds its building geometry (static).
+class Room : public PhysicsScene, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         PhysicsScene::SetUp();
         Load([this](engine::Scene&) {
-            Box("Floor", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}, walls);
-            Box("Wall", {0.0f, 1.5f, 6.0f}, {20.0f, 3.0f, 0.2f}, walls);
+            Box("Floor", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}, walls).isStatic = GetParam();
+            Box("Wall", {0.0f, 1.5f, 6.0f}, {20.0f, 3.0f, 0.2f}, walls).isStatic = GetParam();
         });
     }
     // A piece of meat as the level makes it: a small ball with a body.
@@ -32,7 +33,7 @@ protected:
     void RunSeconds(float seconds) { runtime.StepFrames(static_cast<int>(seconds * 60.0f)); }
 };
 
-TEST_F(Room, DroppedBodyFallsOntoTheFloorAndStays) {
+TEST_P(Room, DroppedBodyFallsOntoTheFloorAndStays) {
     Rigidbody& meat = Meat({0.0f, 3.0f, 0.0f});
     runtime.StepFrames(30);  // half a second of free fall: 1.2 m down
     EXPECT_NEAR(meat.transform().position().y, 3.0f - 0.5f * 9.81f * 0.25f, 0.05f);
@@ -46,7 +47,7 @@ TEST_F(Room, DroppedBodyFallsOntoTheFloorAndStays) {
     EXPECT_LT(glm::length(meat.velocity()), 0.01f);
 }
 
-TEST_F(Room, ThrownMeatFallsHitsTheFloorAndRollsToRest) {
+TEST_P(Room, ThrownMeatFallsHitsTheFloorAndRollsToRest) {
     // Thrown as the player does: 1 m ahead and 1 m up, 150 N along the view for one step.
     Rigidbody& meat = Meat({0.0f, 1.0f + 1.0f, 1.0f});
     meat.AddForce({0.0f, 0.0f, 150.0f});
@@ -74,7 +75,7 @@ TEST_F(Room, ThrownMeatFallsHitsTheFloorAndRollsToRest) {
     EXPECT_LT(glm::distance(meat.transform().position(), rest), 0.01f);
 }
 
-TEST_F(Room, ForceModesChangeVelocityByMassAndStep) {
+TEST_P(Room, ForceModesChangeVelocityByMassAndStep) {
     struct Case {
         ForceMode mode;
         glm::vec3 push;
@@ -103,7 +104,7 @@ TEST_F(Room, ForceModesChangeVelocityByMassAndStep) {
     }
 }
 
-TEST_F(Room, DragSlowsAndKinematicBodiesOnlyMoveWhenMoved) {
+TEST_P(Room, DragSlowsAndKinematicBodiesOnlyMoveWhenMoved) {
     Rigidbody& slowed = Meat({-3.0f, 3.0f, 0.0f});
     slowed.SetUseGravity(false);
     slowed.SetDrag(2.0f);
@@ -125,7 +126,7 @@ TEST_F(Room, DragSlowsAndKinematicBodiesOnlyMoveWhenMoved) {
     EXPECT_NEAR(carried.transform().position().y, 0.1f, 0.01f);
 }
 
-TEST_F(Room, ChildColliderRidesOnTheBodyWithoutPushingIt) {
+TEST_P(Room, ChildColliderRidesOnTheBodyWithoutPushingIt) {
     Rigidbody& meat = Meat({0.0f, 2.0f, 0.0f});
     engine::GameObject& sniff = engine::GameObject::Create("SniffVolume", &meat.gameObject());
     auto& volume = sniff.AddComponent<engine::SphereCollider>();
@@ -144,7 +145,7 @@ TEST_F(Room, ChildColliderRidesOnTheBodyWithoutPushingIt) {
     EXPECT_NEAR(seen->point.x, 0.5f, 1e-2f);
 }
 
-TEST_F(Room, RestingBodyFallsWhenItsShelfGoesAwayOrMoves) {
+TEST_P(Room, RestingBodyFallsWhenItsShelfGoesAwayOrMoves) {
     const std::vector<std::pair<const char*, std::function<void(engine::BoxCollider&)>>> ways = {
         {"shelf deactivated",
          [](engine::BoxCollider& shelf) { shelf.gameObject().SetActive(false); }},
@@ -169,7 +170,7 @@ TEST_F(Room, RestingBodyFallsWhenItsShelfGoesAwayOrMoves) {
     }
 }
 
-TEST_F(Room, BodyWithoutAColliderWaitsForOne) {
+TEST_P(Room, BodyWithoutAColliderWaitsForOne) {
     engine::GameObject& object = engine::GameObject::Create("Loose");
     object.transform().SetPosition({0.0f, 2.0f, 0.0f});
     Rigidbody& body = object.AddComponent<Rigidbody>();
@@ -181,5 +182,10 @@ TEST_F(Room, BodyWithoutAColliderWaitsForOne) {
     RunSeconds(2.0f);
     EXPECT_NEAR(object.transform().position().y, 0.2f, 0.01f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Floors, Room, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "BuildingGeometry" : "LooseBoxes";
+                         });
 
 }  // namespace
