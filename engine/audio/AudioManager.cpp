@@ -159,30 +159,31 @@ PlaySoundResult AudioManager::PlaySound(std::string_view group, float volume,
     return Play(request);
 }
 
-PlaySoundResult AudioManager::PlaySound3DAtVector3(std::string_view group,
-                                                   const glm::vec3& position, float volume,
-                                                   std::string_view variation) {
+PlaySoundResult AudioManager::PlaySpatial(std::string_view group, float volume,
+                                          std::string_view variation, const glm::vec3& position,
+                                          Transform* attachedTo, bool follows) {
     PlayRequest request = Request(group, volume, variation);
     request.spatial = true;
     request.position = position;
+    request.attachedTo = attachedTo;
+    request.follows = follows;
     return Play(request);
+}
+
+PlaySoundResult AudioManager::PlaySound3DAtVector3(std::string_view group,
+                                                   const glm::vec3& position, float volume,
+                                                   std::string_view variation) {
+    return PlaySpatial(group, volume, variation, position, nullptr, false);
 }
 
 PlaySoundResult AudioManager::PlaySound3DAtTransform(std::string_view group, Transform& at,
                                                      float volume, std::string_view variation) {
-    PlayRequest request = Request(group, volume, variation);
-    request.spatial = true;
-    request.attachedTo = &at;
-    return Play(request);
+    return PlaySpatial(group, volume, variation, {}, &at, false);
 }
 
 PlaySoundResult AudioManager::PlaySound3DFollowTransform(std::string_view group, Transform& follow,
                                                          float volume, std::string_view variation) {
-    PlayRequest request = Request(group, volume, variation);
-    request.spatial = true;
-    request.attachedTo = &follow;
-    request.follows = true;
-    return Play(request);
+    return PlaySpatial(group, volume, variation, {}, &follow, true);
 }
 
 void AudioManager::StopWhere(const std::function<bool(const Voice&)>& match) {
@@ -213,10 +214,6 @@ void AudioManager::StopAllOfSound(std::string_view group) {
     StopWhere([&](const Voice& voice) { return voice.group == group; });
 }
 
-void AudioManager::FadeOutAllOfSound(std::string_view group, float seconds) {
-    FadeWhere([&](const Voice& voice) { return voice.group == group; }, seconds);
-}
-
 void AudioManager::StopAllSoundsOfTransform(Transform& transform) {
     GameObject* object = &transform.gameObject();
     StopWhere([&](const Voice& voice) { return voice.attachedTo.Get() == object; });
@@ -232,16 +229,6 @@ void AudioManager::StopSoundGroupOfTransform(Transform& transform, std::string_v
 void AudioManager::FadeOutAllSoundsOfTransform(Transform& transform, float seconds) {
     GameObject* object = &transform.gameObject();
     FadeWhere([&](const Voice& voice) { return voice.attachedTo.Get() == object; }, seconds);
-}
-
-void AudioManager::FadeOutSoundGroupOfTransform(Transform& transform, std::string_view group,
-                                                float seconds) {
-    GameObject* object = &transform.gameObject();
-    FadeWhere(
-        [&](const Voice& voice) {
-            return voice.attachedTo.Get() == object && voice.group == group;
-        },
-        seconds);
 }
 
 void AudioManager::StopEverything() {

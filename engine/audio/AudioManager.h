@@ -66,11 +66,9 @@ public:
 
     // stops and fades
     void StopAllOfSound(std::string_view group);
-    void FadeOutAllOfSound(std::string_view group, float seconds);
     void StopAllSoundsOfTransform(Transform& transform);
     void StopSoundGroupOfTransform(Transform& transform, std::string_view group);
     void FadeOutAllSoundsOfTransform(Transform& transform, float seconds);
-    void FadeOutSoundGroupOfTransform(Transform& transform, std::string_view group, float seconds);
     void StopEverything();
 
     // questions
@@ -144,6 +142,10 @@ private:
 
     PlaySoundResult Play(const PlayRequest& request);
     static PlayRequest Request(std::string_view group, float volume, std::string_view variation);
+    // A sound placed in the world: at `position`, or on `attachedTo` (moving with it when
+    // `follows`).
+    PlaySoundResult PlaySpatial(std::string_view group, float volume, std::string_view variation,
+                                const glm::vec3& position, Transform* attachedTo, bool follows);
     float GainOf(const Voice& voice) const;
     void PushGains();
     void StopWhere(const std::function<bool(const Voice&)>& match);

@@ -48,10 +48,6 @@ public:
         return std::any_of(states_.begin(), states_.end(),
                            [&](const State& state) { return state.on && state.name == name; });
     }
-    bool IsDefined(std::string_view name) const {
-        return std::any_of(states_.begin(), states_.end(),
-                           [&](const State& state) { return state.name == name; });
-    }
     // The names of the states that are on, in definition order.
     std::vector<std::string> active() const {
         std::vector<std::string> names;

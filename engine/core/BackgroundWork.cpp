@@ -31,11 +31,6 @@ void BackgroundWork::End() {
         state.idle.notify_all();
 }
 
-std::size_t BackgroundWork::InFlight() {
-    std::lock_guard lock(State().mutex);
-    return State().inFlight;
-}
-
 bool BackgroundWork::WaitIdle(std::chrono::milliseconds limit) {
     WorkState& state = State();
     std::unique_lock lock(state.mutex);

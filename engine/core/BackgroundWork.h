@@ -12,7 +12,6 @@ public:
     static void Begin();
     // Call after the result has been posted to the main thread.
     static void End();
-    static std::size_t InFlight();
     // Blocks until nothing is in flight or the time is up; true when idle.
     static bool WaitIdle(std::chrono::milliseconds limit);
 };

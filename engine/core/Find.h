@@ -10,34 +10,41 @@ namespace engine {
 
 // Look-ups by component type across every loaded scene, the kept objects included. Inactive
 // objects and objects about to be destroyed are skipped unless asked for.
-template <typename T>
-T* FindObjectOfType(bool includeInactive = false) {
+namespace detail {
+
+// Calls `visit` on every object a look-up searches, until it returns true.
+template <typename Visit>
+void VisitSearchedObjects(bool includeInactive, Visit visit) {
     for (Scene* scene : Runtime::Current().scenes().AllLoadedScenes()) {
         for (const auto& object : scene->objects()) {
-            if (object->IsBeingDestroyed())
+            if (object->IsBeingDestroyed() || (!includeInactive && !object->activeInHierarchy()))
                 continue;
-            if (!includeInactive && !object->activeInHierarchy())
-                continue;
-            if (T* found = object->template GetComponent<T>())
-                return found;
+            if (visit(*object))
+                return;
         }
     }
-    return nullptr;
+}
+
+}  // namespace detail
+
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+    T* found = nullptr;
+    detail::VisitSearchedObjects(includeInactive, [&found](GameObject& object) {
+        found = object.template GetComponent<T>();
+        return found != nullptr;
+    });
+    return found;
 }
 
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
-    for (Scene* scene : Runtime::Current().scenes().AllLoadedScenes()) {
-        for (const auto& object : scene->objects()) {
-            if (object->IsBeingDestroyed())
-                continue;
-            if (!includeInactive && !object->activeInHierarchy())
-                continue;
-            for (T* component : object->template GetComponents<T>())
-                found.push_back(component);
-        }
-    }
+    detail::VisitSearchedObjects(includeInactive, [&found](GameObject& object) {
+        for (T* component : object.template GetComponents<T>())
+            found.push_back(component);
+        return false;
+    });
     return found;
 }
 

@@ -11,9 +11,6 @@ inline float Lerp(float a, float b, float t) {
 inline glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) {
     return a + (b - a) * glm::clamp(t, 0.0f, 1.0f);
 }
-inline float InverseLerp(float a, float b, float value) {
-    return a == b ? 0.0f : glm::clamp((value - a) / (b - a), 0.0f, 1.0f);
-}
 inline glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) {
     return glm::slerp(a, b, glm::clamp(t, 0.0f, 1.0f));
 }

@@ -24,15 +24,6 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     return created;
 }
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
-    std::vector<GameObject*> roots;
-    for (const auto& object : objects_) {
-        if (!object->parent())
-            roots.push_back(object.get());
-    }
-    return roots;
-}
-
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
     object->sceneIndex_ = objects_.size();

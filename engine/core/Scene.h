@@ -24,7 +24,6 @@ public:
 
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    std::vector<GameObject*> GetRootGameObjects() const;
     std::size_t objectCount() const { return objects_.size(); }
 
 private:

@@ -32,10 +32,6 @@ const SceneDefinition* SceneManager::Find(std::string_view name) const {
     return nullptr;
 }
 
-bool SceneManager::IsRegistered(std::string_view name) const {
-    return Find(name) != nullptr;
-}
-
 int SceneManager::BuildIndexOf(std::string_view name) const {
     for (std::size_t i = 0; i < definitions_.size(); ++i) {
         if (definitions_[i].name == name)
@@ -104,13 +100,6 @@ Scene* SceneManager::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
     if (definition->prepare)
         definition->prepare();
     return Build(*definition, mode);
-}
-
-bool SceneManager::SetActiveScene(Scene* scene) {
-    if (!scene || !scene->isLoaded() || scene == persistent_.get())
-        return false;
-    active_ = scene;
-    return true;
 }
 
 Scene* SceneManager::GetSceneByName(std::string_view name) const {

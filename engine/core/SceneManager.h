@@ -61,7 +61,6 @@ public:
 
     // Build indices follow registration order unless given.
     void Register(SceneDefinition definition);
-    bool IsRegistered(std::string_view name) const;
     int BuildIndexOf(std::string_view name) const;  // -1 when unknown
     const std::string* NameAtBuildIndex(int buildIndex) const;
     int sceneCountInBuildSettings() const { return static_cast<int>(definitions_.size()); }
@@ -76,7 +75,6 @@ public:
     Scene* LoadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
 
     Scene* GetActiveScene() const { return active_; }
-    bool SetActiveScene(Scene* scene);
     Scene* GetSceneByName(std::string_view name) const;
     int sceneCount() const { return static_cast<int>(loaded_.size()); }  // without persistent
     Scene* GetSceneAt(int index) const;

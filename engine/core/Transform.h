@@ -65,7 +65,6 @@ public:
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
-    glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
 
     void Translate(const glm::vec3& worldOffset) { SetPosition(position() + worldOffset); }
     // Rotates about the object's own axes [degrees].

@@ -127,12 +127,6 @@ bool NavCrowd::RequestMove(NavMeshAgent& agent, const glm::vec3& point) {
     return true;
 }
 
-void NavCrowd::ResetMove(NavMeshAgent& agent) {
-    if (agent.crowdIndex_ >= 0)
-        crowd_->resetMoveTarget(agent.crowdIndex_);
-    agent.hasDestination_ = false;
-}
-
 float NavCrowd::DistanceThroughCorners(const dtCrowdAgent& agent) const {
     if (agent.ncorners == 0 || !(agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END))
         return -1.0f;

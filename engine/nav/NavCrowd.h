@@ -35,7 +35,6 @@ public:
     // Moves an agent to the mesh point nearest to `feet`; false, leaving it be, when none is near.
     bool Warp(NavMeshAgent& agent, const glm::vec3& feet);
     bool RequestMove(NavMeshAgent& agent, const glm::vec3& point);
-    void ResetMove(NavMeshAgent& agent);
 
     // Plans, steers and moves every agent by `seconds`, then writes their transforms.
     void Update(float seconds);

@@ -25,12 +25,6 @@ bool NavMeshAgent::Warp(const glm::vec3& position) {
     return crowd && crowd->Warp(*this, position);
 }
 
-void NavMeshAgent::ResetPath() {
-    if (NavCrowd* crowd = navMesh_ ? navMesh_->crowd() : nullptr)
-        crowd->ResetMove(*this);
-    hasDestination_ = false;
-}
-
 bool NavMeshAgent::pathPending() const {
     NavCrowd* crowd = navMesh_ ? navMesh_->crowd() : nullptr;
     return crowd && crowd->IsPathPending(*this);

@@ -33,7 +33,6 @@ public:
     // Puts the agent at once on the mesh point nearest to `position`, dropping its path. False,
     // and nothing moves, when `position` is off the mesh.
     bool Warp(const glm::vec3& position);
-    void ResetPath();
 
     const glm::vec3& destination() const { return destination_; }  ///< snapped onto the mesh
     bool pathPending() const;  ///< a new path is asked for and not computed yet

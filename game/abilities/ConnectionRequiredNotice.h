@@ -4,8 +4,7 @@
 
 namespace game {
 
-// Tells an offline player that a video needs the internet. A plain notice on the feedback line
-// for now; the full window with its own canvas replaces it.
+// Tells an offline player that a video needs the internet, as a notice on the feedback line.
 class ConnectionRequiredNotice : public CustomSingleton<ConnectionRequiredNotice> {
 public:
     static constexpr const char* kTerm = "InternetConnectionRequired";

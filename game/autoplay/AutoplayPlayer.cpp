@@ -1,6 +1,7 @@
 #include "game/autoplay/AutoplayPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -420,35 +421,14 @@ void AutoplayPlayer::Act(float deltaSeconds) {
         activity_ == Activity::HidingInCupboard && cupboardHiding_.step() != CupboardStep::Opening;
     HoldRun(!careful &&
             (activity_ == Activity::Fleeing || (tuning.runWhileHunted && MonsterHunts())));
-    switch (activity_) {
-        case Activity::Fleeing:
-            Flee(at, deltaSeconds);
-            break;
-        case Activity::Hiding:
-            Hide(at, deltaSeconds);
-            break;
-        case Activity::HidingInCupboard:
-            HideInCupboard(at, deltaSeconds);
-            break;
-        case Activity::Escaping:
-            Escape(deltaSeconds);
-            break;
-        case Activity::Collecting:
-            Collect(deltaSeconds);
-            break;
-        case Activity::Searching:
-            Search(deltaSeconds);
-            break;
-        case Activity::Exploring:
-            Explore(at, deltaSeconds);
-            break;
-        case Activity::LookingAround:
-            LookAround(at, deltaSeconds);
-            break;
-        case Activity::Waiting:
-            steering_->Stop();
-            break;
-    }
+    // One routine per activity, in the order of the enumeration.
+    static constexpr std::array<ActivityRoutine, kActivityCount> kRoutines = {
+        &AutoplayPlayer::Explore,        &AutoplayPlayer::Collect,    &AutoplayPlayer::Search,
+        &AutoplayPlayer::Escape,         &AutoplayPlayer::Flee,       &AutoplayPlayer::Hide,
+        &AutoplayPlayer::HideInCupboard, &AutoplayPlayer::LookAround, &AutoplayPlayer::Wait,
+    };
+    static_assert(static_cast<std::size_t>(Activity::Waiting) + 1 == kActivityCount);
+    (this->*kRoutines[static_cast<std::size_t>(activity_)])(at, deltaSeconds);
     MarkPassedWaypoints(at);
 }
 
@@ -459,6 +439,10 @@ void AutoplayPlayer::MarkPassedWaypoints(const glm::vec3& at) {
             std::abs(at.y - memory_.waypoints[i].y) < route_.storeyHeight)
             memory_.visited[i] = true;
     }
+}
+
+void AutoplayPlayer::Wait(const glm::vec3&, float) {
+    steering_->Stop();
 }
 
 void AutoplayPlayer::Flee(const glm::vec3& at, float deltaSeconds) {
@@ -486,7 +470,7 @@ void AutoplayPlayer::HideInCupboard(const glm::vec3& at, float deltaSeconds) {
     goalTime_ = 0.0f;
 }
 
-void AutoplayPlayer::Escape(float deltaSeconds) {
+void AutoplayPlayer::Escape(const glm::vec3&, float deltaSeconds) {
     const AutoplayMemory::Thing& door = memory_.exitDoor;
     engine::GameObject* doorObject = door.object.Get();
     const glm::vec3 inward = doorObject ? doorObject->transform().forward() : glm::vec3(0.0f);
@@ -496,7 +480,7 @@ void AutoplayPlayer::Escape(float deltaSeconds) {
         stats->leftThroughExit = true;
 }
 
-void AutoplayPlayer::Collect(float deltaSeconds) {
+void AutoplayPlayer::Collect(const glm::vec3&, float deltaSeconds) {
     AutoplayMemory::Thing& thing = memory_[*target_];
     const bool eye = target_->list == ThingId::List::Eyes || target_->list == ThingId::List::Meat;
     const glm::vec3 aimAt =
@@ -511,7 +495,7 @@ void AutoplayPlayer::Collect(float deltaSeconds) {
 }
 
 // Opens the piece from in front of it; the game hands over what lies inside as it opens.
-void AutoplayPlayer::Search(float deltaSeconds) {
+void AutoplayPlayer::Search(const glm::vec3&, float deltaSeconds) {
     AutoplayMemory::Thing& piece = memory_[*target_];
     engine::GameObject* part = piece.object.Get();
     if (!part || !part->activeInHierarchy()) {

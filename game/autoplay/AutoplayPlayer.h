@@ -105,15 +105,18 @@ private:
     // turning at most.
     void TurnRound(const glm::vec3& at, float turnSeconds);
 
-    // the activities, one routine each
+    // the activities, one routine each, run from where the body stands
+    using ActivityRoutine = void (AutoplayPlayer::*)(const glm::vec3& at, float deltaSeconds);
+    static constexpr std::size_t kActivityCount = 9;
+    void Explore(const glm::vec3& at, float deltaSeconds);
+    void Collect(const glm::vec3& at, float deltaSeconds);
+    void Search(const glm::vec3& at, float deltaSeconds);
+    void Escape(const glm::vec3& at, float deltaSeconds);
     void Flee(const glm::vec3& at, float deltaSeconds);
     void Hide(const glm::vec3& at, float deltaSeconds);
     void HideInCupboard(const glm::vec3& at, float deltaSeconds);
-    void Escape(float deltaSeconds);
-    void Collect(float deltaSeconds);
-    void Search(float deltaSeconds);
-    void Explore(const glm::vec3& at, float deltaSeconds);
     void LookAround(const glm::vec3& at, float deltaSeconds);
+    void Wait(const glm::vec3& at, float deltaSeconds);
 
     // AutoplayHands
     TapResult TapFromHere(const glm::vec3& aimAt, const engine::GameObject* target,

@@ -71,8 +71,7 @@ constexpr float kFoundIconSize = 96.0f;                ///< a found item's pulsi
 constexpr float kFoundIconSpacing = 120.0f;            ///< between two of them [px]
 constexpr glm::vec4 kRunWarningColour{0.9f, 0.08f, 0.05f, 1.0f};
 
-// Shows the latest FEEDBACK_LABEL text for a few seconds. A stand-in until the HUD's own
-// feedback label exists.
+// Shows the latest FEEDBACK_LABEL text for a few seconds.
 class RoundFeedbackLine : public engine::Component {
 public:
     engine::Ref<engine::Text> label;

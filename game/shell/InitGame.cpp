@@ -11,7 +11,7 @@
 namespace game {
 
 void InitGame::Start() {
-    // The advertising start-up that precedes LoadGame is not in the build yet: go on at once.
+    // No advertising start-up runs first on this platform: go on at once.
     LoadGame();
 }
 
