@@ -33,19 +33,12 @@ engine::GameObject* RandomOf(const std::vector<engine::Ref<engine::GameObject>>&
 }  // namespace
 
 void CharlieManager::Start() {
-    SetState(State::Inactive);
-    Messenger::addObserver(Messages::WIN, this, &CharlieManager::PlayerWin);
-    Messenger::addObserver(Messages::REVIVE, this, &CharlieManager::Revive);
-    Messenger::addObserver(Messages::DEATH, this, &CharlieManager::PlayerIsDead);
     portals.clear();
     chPortals.clear();
     for (engine::GameObject* portal : engine::GameObject::FindGameObjectsWithTag(kPortalTag)) {
         portals.emplace_back(portal);
         chPortals[portal] = portal->GetComponent<CharliePortal>();
     }
-    nodes.clear();
-    for (engine::GameObject* node : engine::GameObject::FindGameObjectsWithTag("node"))
-        nodes.emplace_back(node);
     if (portals.size() < 2)
         spdlog::warn(
             "Charlie needs two portals and the level has {}: he walks between its "
@@ -54,7 +47,7 @@ void CharlieManager::Start() {
     SetCharlieTransparency(1.0f);
     if (anim)
         anim->SetTrigger("idle");
-    EnemyParent::Start();
+    HuntingMonster::Start();
 }
 
 void CharlieManager::SetCharlieTransparency(float a) {
@@ -65,11 +58,7 @@ float CharlieManager::Opacity() const {
     return engine::Shader::GetGlobalFloat(kTransparencyGlobal, 1.0f);
 }
 
-bool CharlieManager::IsKilling() const {
-    return engine::Runtime::Current().routines().IsRunning(attack_);
-}
-
-glm::vec3 CharlieManager::HeartPosition() const {
+glm::vec3 CharlieManager::ChaseAim() const {
     if (playerHeart)
         return playerHeart->transform().position();
     return playerT ? playerT->transform().position() : transform().position();
@@ -101,41 +90,6 @@ bool CharlieManager::GetPortalsPair(engine::Ref<engine::GameObject>& walk,
     return true;
 }
 
-engine::Routine CharlieManager::MainLoop() {
-    while (true) {
-        if (Is(State::Patrolling))
-            co_await DoPatrol();
-        if (Is(State::Chasing))
-            co_await DoChase();
-        if (Is(State::CheckLastKnownLocation))
-            co_await DoCheckLastKnownLocation();
-        if (Is(State::Attack)) {
-            // The kill stops this loop, so it runs on its own and the loop only waits for it.
-            attack_ = StartRoutine(DoAttack());
-            co_await engine::WaitUntil(
-                [this] { return !engine::Runtime::Current().routines().IsRunning(attack_); });
-        }
-        co_await engine::NextFrame();
-    }
-}
-
-bool CharlieManager::LeaveOnTick() {
-    if (isDoorDetected) {
-        isDoorDetected = false;
-        SetState(State::Patrolling);
-        return true;
-    }
-    if (RaycastPlayer()) {
-        SetState(State::Chasing);
-        return true;
-    }
-    if (agent->remainingDistance() < targetReachedDistance) {
-        SetState(State::Patrolling);
-        return true;
-    }
-    return false;
-}
-
 engine::Routine CharlieManager::PatrolToNode() {
     target = RandomOf(nodes);
     if (!target || !agent) {
@@ -146,7 +100,7 @@ engine::Routine CharlieManager::PatrolToNode() {
     SetDestinationForAgent(target->transform().position());
     co_await WaitForPathComputed();
     agent->speed = patrolSpeed;
-    while (!LeaveOnTick())
+    while (!LeaveWalkOnTick())
         co_await Bibloteka::Utils::GetDelay(kTickInterval);
 }
 
@@ -229,38 +183,14 @@ engine::Routine CharlieManager::CharliePortalTravel(engine::GameObject& portal, 
 }
 
 engine::Routine CharlieManager::DoChase() {
-    Messenger::post(Messages::CHASE, true);
-    SetDestinationForAgent(HeartPosition());
-    co_await engine::NextFrame();
-    while (true) {
-        if (isDoorDetected) {
-            isDoorDetected = false;
-            SetState(State::Patrolling);
-            break;
-        }
-        if (!RaycastPlayer()) {
-            SetState(State::CheckLastKnownLocation);
-            break;
-        }
-        if (playerHeart && raycastOrigin) {
-            const glm::vec3 gap =
-                playerHeart->transform().position() - raycastOrigin->transform().position();
-            if (glm::dot(gap, gap) < kAttackDistanceSquared) {
-                SetState(State::Attack);
-                break;
-            }
-        }
-        SetDestinationForAgent(HeartPosition());
-        co_await Bibloteka::Utils::GetDelay(kTickInterval);
-    }
-    Messenger::post(Messages::CHASE, false);
+    co_await Chase(kAttackDistanceSquared);
 }
 
 engine::Routine CharlieManager::DoCheckLastKnownLocation() {
     // Where the player is now, not where they were last seen.
-    SetDestinationForAgent(HeartPosition());
+    SetDestinationForAgent(ChaseAim());
     co_await Bibloteka::Utils::GetDelay(kCheckFirstWait);
-    while (!LeaveOnTick())
+    while (!LeaveWalkOnTick())
         co_await Bibloteka::Utils::GetDelay(kTickInterval);
 }
 
@@ -281,69 +211,30 @@ engine::Routine CharlieManager::FollowMonsterFace() {
     co_await HoldFaceBeforeCamera();
 }
 
-void CharlieManager::PlayerIsDead() {
-    if (GameState::enemy == Enemy::Double && !haveIKilledThePlayer)
-        FreezeForPartnersKill();
-}
-
 engine::GameObject* CharlieManager::ReviveSpot() const {
-    FloorManager& floors = FloorManager::Instance();
-    const int playerFloor = floors.GetPlayerFloor();
-    const glm::vec3 from = playerT ? playerT->transform().position() : transform().position();
-    auto farthest = [&](const std::vector<engine::Ref<engine::GameObject>>& spots,
-                        bool offThePlayersFloor) -> engine::GameObject* {
-        engine::GameObject* best = nullptr;
-        float bestDistance = -1.0f;
-        for (const auto& spot : spots) {
-            if (!spot)
-                continue;
-            if (offThePlayersFloor && floors.GetFloor(spot->transform().position()) == playerFloor)
-                continue;
-            const glm::vec3 gap = spot->transform().position() - from;
-            const float distance = glm::dot(gap, gap);
-            if (distance > bestDistance) {  // the first of equals stays
-                best = spot.Get();
-                bestDistance = distance;
-            }
-        }
-        return best;
-    };
     // A one-floor level has no portal on another floor: the farthest of any floor will do.
-    if (engine::GameObject* portal = farthest(portals, true))
+    if (engine::GameObject* portal = FarthestFromPlayer(portals, true))
         return portal;
-    if (engine::GameObject* portal = farthest(portals, false))
+    if (engine::GameObject* portal = FarthestFromPlayer(portals, false))
         return portal;
-    return farthest(nodes, false);
+    return FarthestFromPlayer(nodes, false);
 }
 
 void CharlieManager::Revive() {
-    StopRoutine(attack_);
-    SetFreeze(false);
+    StopKill();
     glm::vec3 place = transform().position();
     if (engine::GameObject* spot = ReviveSpot()) {
         const bool isPortal = chPortals.count(spot) > 0;
-        const glm::vec3 at = isPortal ? EntryOf(*spot) : spot->transform().position();
-        navmeshHit = engine::NavMesh::SamplePosition(at, kPortalSampleRadius);
-        place = {at.x, navmeshHit.hit ? navmeshHit.position.y : at.y, at.z};
-    }
-    transform().SetPosition(place);
-    if (agent) {
-        agent->SetEnabled(true);
-        agent->Warp(place);
+        place = OnTheMeshNear(isPortal ? EntryOf(*spot) : spot->transform().position(),
+                              kPortalSampleRadius);
     }
     // A kill by the Krasue may have stopped him halfway into a portal, nearly invisible.
     travelling_ = false;
     SetCharlieTransparency(1.0f);
-    SetState(State::Patrolling);
-    mainLoop = StartRoutine(MainLoop());
+    ComeBackAt(place);
     if (anim)
         anim->SetTrigger("idle");
     EnemyParent::Revive();
-}
-
-void CharlieManager::PlayerWin() {
-    SetState(State::Inactive);
-    EnemyParent::PlayerWin();
 }
 
 }  // namespace game

@@ -5,9 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/nav/NavMeshHit.h"
 #include "engine/routine/Routine.h"
-#include "game/enemies/EnemyParent.h"
+#include "game/enemies/HuntingMonster.h"
 
 namespace game {
 
@@ -17,22 +16,11 @@ class CharliePortal;
 // instead of walking a patrol route. He chases the player's heart on sight, goes to where the
 // player is when he loses them and kills on contact. In Double rounds he hunts beside the
 // Krasue.
-class CharlieManager : public EnemyParent {
+class CharlieManager : public HuntingMonster {
 public:
-    enum class State : int {
-        Inactive = 0,
-        Patrolling = 1,
-        Chasing = 2,
-        Attack = 3,
-        Empty = 4,  ///< never entered
-        CheckLastKnownLocation = 5,
-    };
-
     static constexpr const char* kPortalTag = "portal";
     // The engine's see-through lit material reads this global; Charlie's material is one.
     static constexpr const char* kTransparencyGlobal = "_Transparency";
-    static constexpr float kTickInterval = 0.1f;           ///< between sight polls [s]
-    static constexpr float kCheckFirstWait = 0.3f;         ///< before the search ticks [s]
     static constexpr float kAttackDistanceSquared = 2.0f;  ///< heart to eye, about 1.41 m [m²]
     static constexpr float kPortalTravelTime = 3.0f;       ///< each fade, in and out [s]
     static constexpr float kPortalSampleRadius = 2.0f;     ///< around an entry point [m]
@@ -41,16 +29,13 @@ public:
     static constexpr float kStartToFade = 2.3f;            ///< [s]
     static constexpr float kFadeToEnd = 2.0f;              ///< [s]
 
-    float baseTransparency = 0.6f;  ///< opacity when fully present
-    int state = static_cast<int>(State::Inactive);
+    float baseTransparency = 0.6f;                         ///< opacity when fully present
     std::vector<engine::Ref<engine::GameObject>> portals;  ///< tagged "portal"
     std::map<const engine::GameObject*, engine::Ref<CharliePortal>> chPortals;
     engine::Ref<engine::GameObject> targetWalkingPortal;        ///< walked into
     engine::Ref<engine::GameObject> targetTeleportingPortal;    ///< come out of
     engine::Ref<engine::GameObject> previousTeleportingPortal;  ///< last come out of
     engine::Ref<engine::GameObject> entryPoint;                 ///< of the portal in use
-    engine::NavMeshHit navmeshHit;                              ///< of the last sampling
-    std::vector<engine::Ref<engine::GameObject>> nodes;         ///< fallback goals, too few portals
 
     void Revive() override;
 
@@ -58,10 +43,7 @@ protected:
     void Start() override;
 
 public:
-    void SetInitialState() override { state = static_cast<int>(State::Patrolling); }
-    engine::Routine MainLoop() override;
     engine::Routine FollowMonsterFace() override;
-    void PlayerWin() override;
 
     // False, with nothing drawn, when the level has fewer than two portals.
     bool GetPortalsPair(engine::Ref<engine::GameObject>& walk,
@@ -70,31 +52,24 @@ public:
     engine::Routine CharliePortalTravel(engine::GameObject& portal, bool intoThePortal,
                                         float duration);
     void SetCharlieTransparency(float a);
-    engine::Routine DoPatrol();
-    engine::Routine DoChase();
-    engine::Routine DoCheckLastKnownLocation();
-    engine::Routine DoAttack();
-    void PlayerIsDead();
+    engine::Routine DoPatrol() override;
+    engine::Routine DoChase() override;
+    engine::Routine DoCheckLastKnownLocation() override;
+    engine::Routine DoAttack() override;
 
-    State CurrentState() const { return static_cast<State>(state); }
     bool IsTravelling() const { return travelling_; }  ///< inside a portal fade
     float Opacity() const;                             ///< the global value now
-    bool IsKilling() const;                            ///< the kill sequence plays
 
 private:
-    void SetState(State next) { state = static_cast<int>(next); }
-    bool Is(State wanted) const { return state == static_cast<int>(wanted); }
-    glm::vec3 HeartPosition() const;
+    // He aims at the heart, not the feet.
+    glm::vec3 ChaseAim() const override;
     glm::vec3 EntryOf(const engine::GameObject& portal) const;
     // A leg to a node instead of a portal: the guard of a level with too few portals.
     engine::Routine PatrolToNode();
-    // Door, sight, arrival; true when the walk ends in a new state.
-    bool LeaveOnTick();
     // The farthest place to come back at: a portal off the player's floor, else any portal,
     // else a node. Null when the level has none.
     engine::GameObject* ReviveSpot() const;
 
-    engine::RoutineHandle attack_;
     bool travelling_ = false;
 };
 

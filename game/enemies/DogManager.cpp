@@ -2,8 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioManager.h"
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/routine/Waits.h"
@@ -30,16 +28,10 @@ float DogManager::MaxPatrolTimeFor(Difficulty difficulty) {
 }
 
 void DogManager::Start() {
-    SetState(State::Inactive);
-    nodes.clear();
-    for (engine::GameObject* node : engine::GameObject::FindGameObjectsWithTag("node"))
-        nodes.emplace_back(node);
-    Messenger::addObserver(Messages::WIN, this, &DogManager::PlayerWin);
     Messenger::addObserver(Messages::MEAT_CONSUMED, this, &DogManager::MeatFound);
-    Messenger::addObserver(Messages::REVIVE, this, &DogManager::Revive);
     maxPatrolTime = MaxPatrolTimeFor(GameState::difficulty);
     RestartSniffInterval();
-    EnemyParent::Start();
+    HuntingMonster::Start();
 }
 
 // The sniff timer runs from the scene's start, before the dog wakes and through its chases.
@@ -62,42 +54,49 @@ void DogManager::GoForTheMeatPiece(engine::Transform& meatT) {
     SetDestinationForAgent(meatT.position());
 }
 
-bool DogManager::IsKilling() const {
-    return engine::Runtime::Current().routines().IsRunning(attack_);
+engine::Routine DogManager::DoOwnStates() {
+    if (Is(State::Eating))
+        co_await DoEat();
+    else
+        co_await engine::NextFrame();
 }
 
-glm::vec3 DogManager::PlayerPosition() const {
-    return playerT ? playerT->transform().position() : transform().position();
-}
-
-void DogManager::FindNewTarget() {
-    if (nodes.empty() || !agent)
-        return;
-    const int pick = engine::Random::Range(0, static_cast<int>(nodes.size()));
-    target = nodes[static_cast<std::size_t>(pick)];
-    if (target)
-        agent->SetDestination(target->transform().position());
-}
-
-engine::Routine DogManager::MainLoop() {
-    while (true) {
-        if (Is(State::Patrolling))
-            co_await DoPatrol();
-        if (Is(State::Chasing))
-            co_await DoChase();
-        if (Is(State::CheckLastKnownLocation))
-            co_await DoCheckLastKnownLocation();
-        if (Is(State::Attack)) {
-            // The kill stops this loop, so it runs on its own and the loop only waits for it.
-            attack_ = StartRoutine(DoAttack());
-            co_await engine::WaitUntil(
-                [this] { return !engine::Runtime::Current().routines().IsRunning(attack_); });
-        }
-        if (Is(State::Eating))
-            co_await DoEat();
-        else
-            co_await engine::NextFrame();
+bool DogManager::LeaveForMeatOrDoor(bool onPatrol) {
+    if (meatFound) {
+        meatFound = false;
+        SetState(State::Eating);
+        if (onPatrol)
+            RestartSniffInterval();
+        return true;
     }
+    if (isDoorDetected) {
+        isDoorDetected = false;
+        SetState(State::Patrolling);
+        RestartSniffInterval();
+        return true;
+    }
+    return false;
+}
+
+bool DogManager::LeaveOnTick(bool onPatrol) {
+    if (LeaveForMeatOrDoor(onPatrol))
+        return true;
+    if (RaycastPlayer()) {
+        SetState(State::Chasing);
+        if (onPatrol)
+            RestartSniffInterval();
+        return true;
+    }
+    if (!agent || agent->remainingDistance() < targetReachedDistance) {
+        SetState(State::Patrolling);
+        return true;
+    }
+    if (onPatrol && checkPlayerLocation) {
+        checkPlayerLocation = false;
+        SetState(State::CheckLastKnownLocation);
+        return true;
+    }
+    return false;
 }
 
 engine::Routine DogManager::DoPatrol() {
@@ -109,101 +108,28 @@ engine::Routine DogManager::DoPatrol() {
     FindNewTarget();
     co_await WaitForPathComputed();
     agent->speed = patrolSpeed;
-    while (true) {
-        if (meatFound) {
-            SetState(State::Eating);
-            RestartSniffInterval();
-            meatFound = false;
-            co_return;
-        }
-        if (isDoorDetected) {
-            SetState(State::Patrolling);
-            RestartSniffInterval();
-            isDoorDetected = false;
-            co_return;
-        }
-        if (RaycastPlayer()) {
-            SetState(State::Chasing);
-            RestartSniffInterval();
-            co_return;
-        }
-        if (agent->remainingDistance() < targetReachedDistance) {
-            SetState(State::Patrolling);
-            co_return;
-        }
-        if (checkPlayerLocation) {
-            checkPlayerLocation = false;
-            SetState(State::CheckLastKnownLocation);
-            co_return;
-        }
+    while (!LeaveOnTick(true))
         co_await Bibloteka::Utils::GetDelay(kTickInterval);
-    }
 }
 
 engine::Routine DogManager::DoChase() {
-    Messenger::post(Messages::CHASE, true);
     if (agent)
         agent->speed = chaseSpeed;
     if (anim)
         anim->SetTrigger("run");
-    SetDestinationForAgent(PlayerPosition());
-    co_await engine::NextFrame();
-    while (true) {
-        if (meatFound) {
-            meatFound = false;
-            SetState(State::Eating);
-            break;
-        }
-        if (isDoorDetected) {
-            SetState(State::Patrolling);
-            RestartSniffInterval();
-            isDoorDetected = false;
-            break;
-        }
-        if (!RaycastPlayer()) {
-            SetState(State::CheckLastKnownLocation);
-            break;
-        }
-        if (playerHeart && raycastOrigin) {
-            const glm::vec3 gap =
-                playerHeart->transform().position() - raycastOrigin->transform().position();
-            if (glm::dot(gap, gap) < kAttackDistanceSquared) {
-                SetState(State::Attack);
-                break;
-            }
-        }
-        SetDestinationForAgent(PlayerPosition());
-        co_await Bibloteka::Utils::GetDelay(kTickInterval);
-    }
     // It runs on at chase speed until the next patrol leg slows it.
-    Messenger::post(Messages::CHASE, false);
+    co_await Chase(kAttackDistanceSquared);
+}
+
+bool DogManager::InterruptsChase() {
+    return LeaveForMeatOrDoor(false);
 }
 
 engine::Routine DogManager::DoCheckLastKnownLocation() {
     SetDestinationForAgent(PlayerPosition());
     co_await Bibloteka::Utils::GetDelay(kCheckFirstWait);
-    while (true) {
-        if (meatFound) {
-            SetState(State::Eating);
-            meatFound = false;
-            co_return;
-        }
-        if (isDoorDetected) {
-            SetState(State::Patrolling);
-            RestartSniffInterval();
-            isDoorDetected = false;
-            co_return;
-        }
-        if (RaycastPlayer()) {
-            SetState(State::Chasing);
-            co_return;
-        }
-        if (!agent || agent->remainingDistance() < targetReachedDistance) {
-            SetState(State::Patrolling);
-            co_return;
-        }
+    while (!LeaveOnTick(false))
         co_await Bibloteka::Utils::GetDelay(kTickInterval);
-    }
 }
 
 engine::Routine DogManager::DoEat() {
@@ -236,48 +162,17 @@ engine::Routine DogManager::DoAttack() {
 }
 
 engine::GameObject* DogManager::FarthestNode() const {
-    FloorManager& floors = FloorManager::Instance();
-    const int playerFloor = floors.GetPlayerFloor();
-    const glm::vec3 from = PlayerPosition();
-    auto farthest = [&](bool offThePlayersFloor) -> engine::GameObject* {
-        engine::GameObject* best = nullptr;
-        float bestDistance = -1.0f;
-        for (const auto& node : nodes) {
-            if (!node)
-                continue;
-            if (offThePlayersFloor && floors.GetFloor(node->transform().position()) == playerFloor)
-                continue;
-            const glm::vec3 gap = node->transform().position() - from;
-            const float distance = glm::dot(gap, gap);
-            if (distance > bestDistance) {  // the first of equals stays
-                best = node.Get();
-                bestDistance = distance;
-            }
-        }
-        return best;
-    };
     // A one-floor level has no node on another floor: the farthest of its own will do.
-    if (engine::GameObject* node = farthest(true))
+    if (engine::GameObject* node = FarthestFromPlayer(nodes, true))
         return node;
-    return farthest(false);
+    return FarthestFromPlayer(nodes, false);
 }
 
 void DogManager::Revive() {
-    StopRoutine(attack_);
-    SetFreeze(false);
-    if (agent) {
-        agent->SetEnabled(true);
-        if (engine::GameObject* node = FarthestNode())
-            agent->Warp(node->transform().position());
-    }
-    SetState(State::Patrolling);
-    mainLoop = StartRoutine(MainLoop());
+    StopKill();
+    engine::GameObject* node = FarthestNode();
+    ComeBackAt(node ? node->transform().position() : transform().position());
     EnemyParent::Revive();
-}
-
-void DogManager::PlayerWin() {
-    SetState(State::Inactive);
-    EnemyParent::PlayerWin();
 }
 
 }  // namespace game

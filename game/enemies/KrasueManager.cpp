@@ -1,20 +1,11 @@
 #include "game/enemies/KrasueManager.h"
 
-#include <limits>
-
 #include "engine/anim/Animator.h"
-#include "engine/core/MathUtil.h"
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
-#include "engine/routine/Waits.h"
 #include "game/core/GameState.h"
 #include "game/core/Messenger.h"
 #include "game/core/Utils.h"
-#include "game/house/FloorManager.h"
 
 namespace game {
 
@@ -27,14 +18,7 @@ constexpr float kFadeToEnd = 2.0f;          ///< [s]
 }  // namespace
 
 void KrasueManager::Start() {
-    SetState(State::Inactive);
-    nodes.clear();
-    for (engine::GameObject* node : engine::GameObject::FindGameObjectsWithTag("node"))
-        nodes.emplace_back(node);
-    Messenger::addObserver(Messages::WIN, this, &KrasueManager::PlayerWin);
-    Messenger::addObserver(Messages::REVIVE, this, &KrasueManager::Revive);
-    Messenger::addObserver(Messages::DEATH, this, &KrasueManager::PlayerIsDead);
-    EnemyParent::Start();
+    HuntingMonster::Start();
     if (GameState::enemy == Enemy::Witch) {
         if (witchModel)
             witchModel->SetActive(true);
@@ -53,55 +37,11 @@ void KrasueManager::GoCheckActivatedTotem(int /*totemType*/, float /*durationMul
     forceCheckPlayerPosition = true;
 }
 
-glm::vec3 KrasueManager::PlayerPosition() const {
-    return playerT ? playerT->transform().position() : transform().position();
-}
-
-void KrasueManager::FindNewTarget() {
-    if (nodes.empty() || !agent)
-        return;
-    const int pick = engine::Random::Range(0, static_cast<int>(nodes.size()));
-    target = nodes[static_cast<std::size_t>(pick)];
-    if (target)
-        agent->SetDestination(target->transform().position());
-}
-
-engine::Routine KrasueManager::MainLoop() {
-    while (true) {
-        if (Is(State::Patrolling))
-            co_await DoPatrol();
-        if (Is(State::Chasing))
-            co_await DoChase();
-        if (Is(State::CheckLastKnownLocation))
-            co_await DoCheckLastKnownLocation();
-        if (Is(State::Attack)) {
-            // The kill stops this loop, so it runs on its own and the loop only waits for it.
-            attack_ = StartRoutine(DoAttack());
-            co_await engine::WaitUntil(
-                [this] { return !engine::Runtime::Current().routines().IsRunning(attack_); });
-            co_await engine::NextFrame();
-        } else {
-            co_await engine::NextFrame();
-        }
-    }
-}
-
 // The tick of walking somewhere, in its fixed priority: a door, the player in sight, arrival, a
 // forced look where the player is. True when the state changed.
 bool KrasueManager::LeaveOnTick() {
-    if (isDoorDetected) {
-        isDoorDetected = false;
-        SetState(State::Patrolling);
+    if (LeaveWalkOnTick())
         return true;
-    }
-    if (RaycastPlayer()) {
-        SetState(State::Chasing);
-        return true;
-    }
-    if (agent->remainingDistance() < targetReachedDistance) {
-        SetState(State::Patrolling);
-        return true;
-    }
     if (forceCheckPlayerPosition) {
         forceCheckPlayerPosition = false;
         SetState(State::CheckLastKnownLocation);
@@ -120,33 +60,8 @@ engine::Routine KrasueManager::DoPatrol() {
 }
 
 engine::Routine KrasueManager::DoChase() {
-    Messenger::post(Messages::CHASE, true);
     forceCheckPlayerPosition = false;
-    SetDestinationForAgent(PlayerPosition());
-    co_await engine::NextFrame();
-    while (true) {
-        if (isDoorDetected) {
-            isDoorDetected = false;
-            SetState(State::Patrolling);
-            break;
-        }
-        const bool seen = RaycastPlayer();
-        if (seen && playerHeart && raycastOrigin) {
-            const glm::vec3 gap =
-                playerHeart->transform().position() - raycastOrigin->transform().position();
-            if (glm::dot(gap, gap) < kAttackDistanceSquared) {
-                SetState(State::Attack);
-                break;
-            }
-        }
-        if (!seen) {
-            SetState(State::CheckLastKnownLocation);
-            break;
-        }
-        SetDestinationForAgent(PlayerPosition());
-        co_await Bibloteka::Utils::GetDelay(kTickInterval);
-    }
-    Messenger::post(Messages::CHASE, false);
+    co_await Chase(kAttackDistanceSquared);
 }
 
 engine::Routine KrasueManager::DoCheckLastKnownLocation() {
@@ -175,63 +90,20 @@ engine::Routine KrasueManager::FollowMonsterFace() {
     co_await HoldFaceBeforeCamera();
 }
 
-void KrasueManager::PlayerIsDead() {
-    if (GameState::enemy == Enemy::Double && !haveIKilledThePlayer)
-        FreezeForPartnersKill();
-}
-
-engine::GameObject* KrasueManager::FarthestNode(bool offThePlayersFloor) const {
-    FloorManager& floors = FloorManager::Instance();
-    const int playerFloor = floors.GetPlayerFloor();
-    const glm::vec3 from = PlayerPosition();
-    engine::GameObject* farthest = nullptr;
-    float farthestDistance = -1.0f;
-    for (const auto& node : nodes) {
-        if (!node)
-            continue;
-        if (offThePlayersFloor && floors.GetFloor(node->transform().position()) == playerFloor)
-            continue;
-        const glm::vec3 gap = node->transform().position() - from;
-        const float distance = glm::dot(gap, gap);
-        if (distance > farthestDistance) {  // the first of equals stays
-            farthest = node.Get();
-            farthestDistance = distance;
-        }
-    }
-    return farthest;
-}
-
 void KrasueManager::Revive() {
     // A revive taken before the kill has played out (the Witch's runs past the offer) must not
     // let the kill's end put the revived monster to rest.
-    StopRoutine(attack_);
-    SetFreeze(false);
+    StopKill();
     // A one-floor level has no node on another floor: the farthest node keeps the monster on
     // its patrol route instead of the world origin, which may lie outside the house.
-    engine::GameObject* node = FarthestNode(true);
+    engine::GameObject* node = FarthestFromPlayer(nodes, true);
     if (!node)
-        node = FarthestNode(false);
-    glm::vec3 place = transform().position();
-    if (node) {
-        const glm::vec3 at = node->transform().position();
-        navmeshHit = engine::NavMesh::SamplePosition(at, kReviveSampleRadius);
-        place = {at.x, navmeshHit.hit ? navmeshHit.position.y : at.y, at.z};
-    }
-    transform().SetPosition(place);
-    if (agent) {
-        agent->SetEnabled(true);
-        agent->Warp(place);
-    }
-    SetState(State::Patrolling);
-    mainLoop = StartRoutine(MainLoop());
+        node = FarthestFromPlayer(nodes, false);
+    ComeBackAt(node ? OnTheMeshNear(node->transform().position(), kReviveSampleRadius)
+                    : transform().position());
     if (anim)
         anim->SetTrigger(GameState::enemy == Enemy::Witch ? "revive" : "idle");
     EnemyParent::Revive();
-}
-
-void KrasueManager::PlayerWin() {
-    SetState(State::Inactive);
-    EnemyParent::PlayerWin();
 }
 
 }  // namespace game
