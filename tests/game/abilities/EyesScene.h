@@ -31,6 +31,7 @@
 #include "game/core/Messenger.h"
 #include "game/house/FloorManager.h"
 #include "game/house/Interactable.h"
+#include "game/levels/PlayerRig.h"
 #include "game/services/AdsService.h"
 #include "tests/support/FakeAds.h"
 #include "tests/support/GameTestEnvironment.h"
@@ -101,29 +102,23 @@ protected:
                      scene.CreateObject("FloorManager").AddComponent<game::FloorManager>();
                  floors.floor1 = kFloor1;
                  floors.floor2 = kFloor2;
-                 MakePlayer(scene);
+                 MakePlayer();
                  build(scene);
              }});
         runtime.scenes().LoadSceneNow("Level");
         runtime.StepFrames(1);
     }
 
-    void MakePlayer(engine::Scene& scene) {
-        player = &scene.CreateObject("Player");
-        player->SetTag("Player");
+    void MakePlayer() {
+        player = &game::PlayerRig::Build({0.0f, 0.0f, 0.0f}, 0.0f);
         auto& handler = player->AddComponent<engine::FirstPersonEventHandler>();
         handler.RegisterPauseValue(this, {[this] { return paused; },
                                           [this](bool value) {
                                               paused = value;
                                               pauseWrites.push_back(value);
                                           }});
-        heart = &engine::GameObject::Create("Heart", player);
-        heart->SetTag("Heart");
-        heart->transform().SetLocalPosition({0.0f, 1.3f, 0.0f});
-        engine::GameObject& eyes = engine::GameObject::Create("MainCamera", player);
-        eyes.SetTag("MainCamera");
-        eyes.transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
-        camera = &eyes.AddComponent<engine::Camera>();
+        heart = player->FindChild("Heart");
+        camera = player->FindChild("MainCamera")->GetComponent<engine::Camera>();
     }
 
     // An eye spot as the level builds it: tagged, a visible part, a tap box.

@@ -28,8 +28,10 @@
 #include "game/death/PauseMenuLayout.h"
 #include "game/death/ReviveManager.h"
 #include "game/death/ReviveWindowLayout.h"
+#include "game/levels/PlayerRig.h"
 #include "game/round/PauseRelay.h"
 #include "game/scenes/GameOverScene.h"
+#include "game/scenes/PlayerControlsBuilder.h"
 #include "game/scenes/StandInScenes.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/RemoteConfigInit.h"
@@ -90,10 +92,10 @@ protected:
     void LoadLevel(std::function<void()> extra = {}) {
         levelExtra_ = std::move(extra);
         if (!levelRegistered_) {
-            runtime->scenes().Register({"Mansion", [this](engine::Scene&) {
+            runtime->scenes().Register({"Mansion", [this](engine::Scene& scene) {
                                             engine::GameObject::Create("Cleaner")
                                                 .AddComponent<game::MessageTablesCleaner>();
-                                            BuildPlayer();
+                                            BuildPlayer(scene);
                                             pause = &game::PauseMenuLayout::Build();
                                             revive = &game::ReviveWindowLayout::Build();
                                             if (levelExtra_)
@@ -107,17 +109,14 @@ protected:
         runtime->StepFrames(2);
     }
 
-    void BuildPlayer() {
-        engine::GameObject& root = engine::GameObject::Create("Player");
-        root.SetTag("Player");
-        handler = &root.AddComponent<engine::FirstPersonEventHandler>();
-        playerInput = &root.AddComponent<engine::FirstPersonInput>();
-        controller = &root.AddComponent<engine::FirstPersonController>();
+    // The player as a level builds it, with the controls a round puts on it.
+    void BuildPlayer(engine::Scene& scene) {
+        engine::GameObject& root = game::PlayerRig::Build({0.0f, 0.0f, 0.0f}, 0.0f);
+        game::BuildPlayerControls(scene);
+        handler = root.GetComponent<engine::FirstPersonEventHandler>();
+        playerInput = root.GetComponent<engine::FirstPersonInput>();
+        controller = root.GetComponent<engine::FirstPersonController>();
         root.AddComponent<game::PauseRelay>();
-        engine::GameObject::Create("Heart", &root).SetTag("Heart");
-        engine::GameObject& eyes = engine::GameObject::Create("MainCamera", &root);
-        eyes.SetTag("MainCamera");
-        eyes.AddComponent<engine::Camera>();
     }
 
     // One press and release of a key, a frame each.

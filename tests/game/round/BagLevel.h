@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/house/FloorManager.h"
+#include "game/levels/PlayerRig.h"
 #include "game/round/MoneyBag.h"
 #include "game/round/MoneyBagsManager.h"
 
@@ -30,11 +31,7 @@ struct BagLevel {
             for (int spot = 0; spot < spotsPerFloor[floor]; ++spot)
                 bags.push_back(&Bag({2.0f * spot, heights[floor], 5.0f}));
         }
-        player = &engine::GameObject::Create("Player");
-        player->SetTag("Player");
-        engine::GameObject& heart = engine::GameObject::Create("Heart", player);
-        heart.SetTag("Heart");
-        heart.transform().SetLocalPosition({0.0f, 1.3f, 0.0f});
+        player = &game::PlayerRig::Build({0.0f, 0.0f, 0.0f}, 0.0f);
         manager =
             &engine::GameObject::Create("MoneyBagsManager").AddComponent<game::MoneyBagsManager>();
     }

@@ -6,6 +6,7 @@
 #include "engine/character/FirstPersonEventHandler.h"
 #include "engine/character/FirstPersonInput.h"
 #include "engine/core/Application.h"
+#include "game/levels/PlayerRig.h"
 #include "game/round/GameManager.h"
 #include "game/round/MouseManager.h"
 #include "game/round/MyGameSettings.h"
@@ -13,6 +14,7 @@
 #include "game/round/PlayerManager.h"
 #include "game/round/PlayerStateManager.h"
 #include "game/round/ScreenFader.h"
+#include "game/scenes/PlayerControlsBuilder.h"
 
 namespace {
 
@@ -27,27 +29,23 @@ struct Player {
     engine::FirstPersonInput* input = nullptr;
     engine::FirstPersonController* controller = nullptr;
 
-    void Build() {
-        root = &engine::GameObject::Create("Player");
-        root->SetTag("Player");
-        handler = &root->AddComponent<engine::FirstPersonEventHandler>();
-        input = &root->AddComponent<engine::FirstPersonInput>();
-        controller = &root->AddComponent<engine::FirstPersonController>();
+    void Build(engine::Scene& scene) {
+        root = &game::PlayerRig::Build({0.0f, 0.0f, 0.0f}, 0.0f);
+        game::BuildPlayerControls(scene);
+        handler = root->GetComponent<engine::FirstPersonEventHandler>();
+        input = root->GetComponent<engine::FirstPersonInput>();
+        controller = root->GetComponent<engine::FirstPersonController>();
         root->AddComponent<game::PauseRelay>();
-        heart = &engine::GameObject::Create("Heart", root);
-        heart->SetTag("Heart");
-        engine::GameObject& eyes = engine::GameObject::Create("MainCamera", root);
-        eyes.SetTag("MainCamera");
-        eyes.AddComponent<engine::Camera>();
+        heart = root->FindChild("Heart");
     }
 };
 
 class RoundStartTest : public RoundFixture {
 protected:
     void Start(glm::vec2 controllerSensitivity = {1.0f, 2.0f}) {
-        Level([this, controllerSensitivity](engine::Scene&) {
+        Level([this, controllerSensitivity](engine::Scene& scene) {
             engine::GameObject::Create("MyGameSettings").AddComponent<game::MyGameSettings>();
-            player.Build();
+            player.Build(scene);
             player.input->lookSensitivity = controllerSensitivity;
         });
         runtime.StepFrames(1);
