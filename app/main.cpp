@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     if (!parsed.options)
         return parsed.exitCode;
     if (!parsed.options->levelFilesToCheck.empty())
-        return app::CheckLevelFiles(parsed.options->levelFilesToCheck);
+        return app::CheckLevelFiles(parsed.options->levelFilesToCheck,
+                                    parsed.options->contentDirectory);
     return app::RunGame(*parsed.options);
 }

@@ -12,6 +12,7 @@
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshData.h"
+#include "game/levels/LevelKinds.h"
 #include "game/levels/LevelLayout.h"
 #include "game/levels/LevelNavigation.h"
 #include "game/levels/LevelParser.h"
@@ -53,6 +54,11 @@ std::optional<LevelError> FindBinaryByte(std::string_view text, const std::strin
 LevelLoadResult LoadLevelText(std::string_view text, const std::string& file,
                               const engine::NavMeshCache* navMeshCache) {
     LevelLoadResult result;
+    // A level is built from the catalogue's kinds: a broken catalogue breaks every level.
+    if (!LevelKinds::Errors().empty()) {
+        result.errors = LevelKinds::Errors();
+        return result;
+    }
     if (auto binary = FindBinaryByte(text, file)) {
         result.errors.push_back(std::move(*binary));
         return result;

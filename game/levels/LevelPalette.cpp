@@ -35,6 +35,7 @@ const Paint kPaints[] = {
     {"lampshade", {0.85f, 0.8f, 0.6f, 1}},  {"hair", {0.02f, 0.02f, 0.02f, 1}},
     {"robe", {0.12f, 0.08f, 0.15f, 1}},     {"fur", {0.3f, 0.22f, 0.15f, 1}},
     {"teeth", {0.95f, 0.95f, 0.85f, 1}},    {"tile", {0.75f, 0.8f, 0.78f, 1}},
+    {"leather", {0.32f, 0.18f, 0.1f, 1}},
     {"glow", {1.0f, 0.85f, 0.3f, 1}, "Unlit/Color"},
     {"flame", {1.0f, 0.6f, 0.1f, 1}, "Unlit/Color"},
     {"bulb", {1.0f, 0.95f, 0.8f, 1}, "Unlit/Color"},
@@ -75,6 +76,16 @@ std::shared_ptr<engine::Material> Make(const std::string& name, const glm::vec4&
 }
 
 }  // namespace
+
+bool LevelPalette::Knows(const std::string& name) {
+    if (name == "wall" || name == "floor" || name == "ceiling" || name == "stairs")
+        return true;
+    for (const Paint& paint : kPaints) {
+        if (name == paint.name)
+            return true;
+    }
+    return false;
+}
 
 LevelPalette::LevelPalette(const std::string& levelName) : levelName_(levelName) {}
 

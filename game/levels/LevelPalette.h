@@ -18,6 +18,8 @@ public:
 
     // An unknown name gives a loud magenta, so a typo shows in the level.
     std::shared_ptr<engine::Material> Get(const std::string& name);
+    // Whether `name` is a colour of the palette (the catalogue check refuses any other).
+    static bool Knows(const std::string& name);
 
 private:
     std::string levelName_;

@@ -35,7 +35,6 @@ namespace {
 using engine::GameObject;
 using engine::PrimitiveType;
 
-constexpr float kWallBack = -0.46f;        ///< wall-mounted parts, behind the position [m]
 constexpr float kDoorWidth = 0.9f;         ///< one leaf [m]
 constexpr float kLeafHeight = 2.15f;       ///< [m]
 constexpr float kDoorwayDepth = 2.0f;      ///< the player's trigger reaches this far across [m]
@@ -192,70 +191,61 @@ private:
                 BuildDoor(root, kind, object);
                 break;
             case KindBuilder::ExitDoor:
-                BuildExit(root);
-                break;
-            case KindBuilder::Safe:
-                BuildSafe(root, kind, object);
-                break;
-            case KindBuilder::Clock:
-                BuildClock(root);
-                break;
-            default:
-                models_.Parts(root, kind.parts);
-                break;
-        }
-        switch (kind.builder) {
-            case KindBuilder::Portal:
-                models_.Point(root, "entryPoint", {0.0f, 0.0f, object.GetFloat("reach", 0.6f)});
+                root.transform().SetPosition(root.transform().position() +
+                                             root.transform().forward() * (level_.cellSize * 0.5f));
                 break;
             case KindBuilder::Light:
                 AddLight(root, kind, object);
                 break;
-            case KindBuilder::Meat: {
-                GameObject& trigger = models_.Point(root, "MeatDogTrigger", glm::vec3(0.0f));
-                trigger.SetLayer(LevelLayers::Index("Ignore Raycast"));
-                ModelBuilder::Box(trigger, {0.0f, 0.5f, 0.0f}, {1.5f, 1.0f, 1.5f}, true);
+            case KindBuilder::MapFragment:
+                fragments_.push_back(&root);
                 break;
-            }
-            case KindBuilder::MoneyBag: {
-                // Sweets shown instead of the bag in the Halloween mode.
-                GameObject& treats = models_.Point(root, "treats", glm::vec3(0.0f));
-                models_.Parts(
-                    treats,
-                    {Shape(PrimitiveType::Sphere, {0.05f, 0.06f, 0}, glm::vec3(0.12f), "pumpkin"),
-                     Shape(PrimitiveType::Sphere, {-0.06f, 0.06f, 0.04f}, glm::vec3(0.1f), "cloth"),
-                     Shape(PrimitiveType::Cylinder, {0, 0.05f, -0.06f}, {0.06f, 0.05f, 0.06f},
-                           "stem")});
-                treats.SetActive(false);
-                break;
-            }
-            case KindBuilder::Parts:
-                if (kind.name == "PortraitsWardrobe")
-                    models_.Point(root, "wardrobeEnd",
-                                  {object.GetFloat("slide", 1.2f), 0.0f, 0.0f});
-                break;
-            case KindBuilder::Rats:
-                for (int i = 0; i < 3; ++i) {
-                    GameObject& rat = models_.Point(
-                        root, "Rat", {0.3f * (i - 1), 0.0f, 0.2f * (i % 2)}, 40.0f * i);
-                    models_.Parts(rat, {Shape(PrimitiveType::Sphere, {0, 0.05f, 0},
-                                              {0.08f, 0.07f, 0.16f}, "fur"),
-                                        Shape(PrimitiveType::Sphere, {0, 0.06f, 0.09f},
-                                              {0.05f, 0.05f, 0.06f}, "fur"),
-                                        Shape(PrimitiveType::Cylinder, {0, 0.03f, -0.15f},
-                                              {0.01f, 0.08f, 0.01f}, "skin", {}, {90, 0, 0})});
-                }
+            case KindBuilder::FloorMap:
+                maps_[object.floor] = &root;
                 break;
             default:
                 break;
         }
+        BuildModel(root, kind.parts, kind.boxes, kind.children, object);
         AddCollider(root, kind, object);
         Keep(root, kind, object);
-        if (kind.name == "MapFragment")
-            fragments_.push_back(&root);
-        if (kind.name == "FloorMap")
-            maps_[object.floor] = &root;
         return root;
+    }
+
+    // The catalogue's parts, boxes and named children of one holder, children inside children.
+    void BuildModel(GameObject& holder, const std::vector<ModelPart>& parts,
+                    const std::vector<ModelBox>& boxes, const std::vector<ModelChild>& children,
+                    const LevelObject& object) {
+        models_.Parts(holder, parts);
+        for (const ModelBox& box : boxes) {
+            engine::BoxCollider& collider =
+                ModelBuilder::Box(holder, box.centre, box.size, box.trigger);
+            if (box.shield)
+                Shield(collider);
+        }
+        for (const ModelChild& child : children) {
+            glm::vec3 offset = child.offset;
+            for (int axis = 0; axis < 3; ++axis) {
+                const std::string& setting = child.offsetSettings[static_cast<std::size_t>(axis)];
+                if (!setting.empty())
+                    offset[axis] = object.GetFloat(setting, offset[axis]);
+            }
+            GameObject& made = models_.Point(holder, child.name, offset, child.yaw);
+            if (child.euler != glm::vec3(0.0f))
+                made.transform().SetLocalRotation(made.transform().localRotation() *
+                                                  glm::quat(glm::radians(child.euler)));
+            if (!child.layer.empty())
+                made.SetLayer(LevelLayers::Index(child.layer));
+            BuildModel(made, child.parts, child.boxes, child.children, object);
+            if (!child.behaviourKind.empty()) {
+                auto& settings = made.AddComponent<LevelObjectSettings>();
+                settings.kind = child.behaviourKind;
+                settings.floor = object.floor;
+                LevelBehaviours::Apply(child.behaviourKind, made, object);
+            }
+            if (!child.active)
+                made.SetActive(false);
+        }
     }
 
     void Keep(GameObject& object, const LevelKind& kind, const LevelObject& source) {
@@ -288,57 +278,47 @@ private:
         }
     }
 
-    // A body that hides, with a door or lid that turns (or slides) on a hinge child; the open
-    // pose is a sibling the behaviour turns the door to.
+    // A body that hides, with a door, drawer or lid that turns (or slides) on a hinge child; the
+    // open pose is a sibling the behaviour turns the door to. The boards follow the body's box.
     void BuildFurniture(GameObject& root, const LevelKind& kind) {
         const glm::vec3 body = kind.colliderSize;
         const int furniture = LevelLayers::Index("Furniture");
         const int interactable = LevelLayers::Index("Interactable");
-        auto solid = [&](const glm::vec3& centre, const glm::vec3& size, const char* colour) {
-            GameObject& part = models_.Part(root, Shape(PrimitiveType::Cube, centre, size, colour));
+        const std::string bodyColour = kind.Colour("body", "darkwood");
+        const std::string frontColour = kind.Colour("front", "wood");
+        auto solid = [&](const glm::vec3& centre, const glm::vec3& size) {
+            GameObject& part =
+                models_.Part(root, Shape(PrimitiveType::Cube, centre, size, bodyColour));
             part.SetLayer(furniture);
             Shield(ModelBuilder::Box(part, glm::vec3(0.0f), glm::vec3(1.0f)));
         };
         auto leaf = [&](const char* name, const glm::vec3& hinge, const glm::vec3& centre,
-                        const glm::vec3& size, const char* colour) -> GameObject& {
+                        const glm::vec3& size) {
             GameObject& door = models_.Point(root, name, hinge);
             door.SetLayer(interactable);
-            models_.Part(door, Shape(PrimitiveType::Cube, centre, size, colour));
+            models_.Part(door, Shape(PrimitiveType::Cube, centre, size, frontColour));
             ModelBuilder::Box(door, centre, size);
-            return door;
         };
         const float w = body.x;
         const float h = body.y;
         const float d = body.z;
         const float t = 0.04f;  // board thickness [m]
-        if (kind.name == "Cupboard" || kind.name == "Wardrobe" || kind.name == "Toilet") {
-            const char* colour = kind.name == "Toilet" ? "tile" : "darkwood";
-            solid({0, h * 0.5f, -d * 0.5f + t * 0.5f}, {w, h, t}, colour);
-            solid({-w * 0.5f + t * 0.5f, h * 0.5f, 0}, {t, h, d}, colour);
-            solid({w * 0.5f - t * 0.5f, h * 0.5f, 0}, {t, h, d}, colour);
-            solid({0, h - t * 0.5f, 0}, {w, t, d}, colour);
-            leaf("door", {-w * 0.5f, 0, d * 0.5f}, {w * 0.5f, h * 0.5f, 0}, {w, h - 0.05f, t},
-                 kind.name == "Toilet" ? "plastic" : "wood");
+        if (kind.opens == "door") {
+            solid({0, h * 0.5f, -d * 0.5f + t * 0.5f}, {w, h, t});
+            solid({-w * 0.5f + t * 0.5f, h * 0.5f, 0}, {t, h, d});
+            solid({w * 0.5f - t * 0.5f, h * 0.5f, 0}, {t, h, d});
+            solid({0, h - t * 0.5f, 0}, {w, t, d});
+            leaf("door", {-w * 0.5f, 0, d * 0.5f}, {w * 0.5f, h * 0.5f, 0}, {w, h - 0.05f, t});
             models_.Point(root, "doorOpen", {-w * 0.5f, 0, d * 0.5f}, -100.0f);
-            if (kind.name == "Toilet") {
-                models_.Parts(root, {Shape(PrimitiveType::Cylinder, {0, 0.2f, -d * 0.25f},
-                                           {0.4f, 0.2f, 0.5f}, "porcelain")});
-                GameObject& detector =
-                    models_.Point(root, "enemyDetectorCollider", glm::vec3(0.0f));
-                detector.SetLayer(LevelLayers::Index("Furniture"));
-                ModelBuilder::Box(detector, {0, h * 0.5f, d * 0.5f}, {w, h, 0.1f});
-            }
-        } else if (kind.name == "Drawer") {
-            solid({0, h * 0.5f, -0.03f}, {w, h, d - 0.06f}, "darkwood");
-            GameObject& drawer = leaf("drawer", {0, h * 0.7f, d * 0.5f - 0.03f}, {0, 0, 0},
-                                      {w - 0.1f, h * 0.25f, 0.06f}, "wood");
-            (void)drawer;
+        } else if (kind.opens == "drawer") {
+            solid({0, h * 0.5f, -0.03f}, {w, h, d - 0.06f});
+            leaf("drawer", {0, h * 0.7f, d * 0.5f - 0.03f}, {0, 0, 0},
+                 {w - 0.1f, h * 0.25f, 0.06f});
             models_.Point(root, "drawerOpen", {0, h * 0.7f, d * 0.5f + 0.35f});
         } else {
-            // Freezers and suitcases open a lid hinged at the back.
-            const char* colour = kind.name == "Freezer" ? "white" : "leather";
-            solid({0, (h - t) * 0.5f, 0}, {w, h - t, d}, kind.name == "Freezer" ? "white" : "sack");
-            leaf("lid", {0, h - t, -d * 0.5f}, {0, t * 0.5f, d * 0.5f}, {w, t, d}, colour);
+            // a lid hinged at the back
+            solid({0, (h - t) * 0.5f, 0}, {w, h - t, d});
+            leaf("lid", {0, h - t, -d * 0.5f}, {0, t * 0.5f, d * 0.5f}, {w, t, d});
             GameObject& open = models_.Point(root, "lidOpen", {0, h - t, -d * 0.5f});
             open.transform().SetLocalRotation(Pitch(-80.0f));
         }
@@ -346,21 +326,11 @@ private:
 
     // Doors turn on a hinge child "DoorMesh" (and "DoorMesh2" for a pair). The root's trigger
     // notices the player; "DoorTrigger" notices monsters; "DoorCollider" blocks while closed.
+    // Locks across the doorway (planks, the basement's bar) are the kind's children.
     void BuildDoor(GameObject& root, const LevelKind& kind, const LevelObject& object) {
         const int doors = LevelLayers::Index("Doors");
         const int ignore = LevelLayers::Index("Ignore Raycast");
-        if (kind.name == "ShuttingDoor") {
-            root.SetLayer(ignore);
-            GameObject& hinge =
-                models_.Point(root, "DoorMesh", {-kDoorWidth * 0.5f, 0, kWallBack + 0.03f});
-            hinge.SetLayer(doors);
-            models_.Part(hinge,
-                         Shape(PrimitiveType::Cube, {kDoorWidth * 0.5f, kLeafHeight * 0.5f, 0},
-                               {kDoorWidth, kLeafHeight, 0.05f}, "darkwood"));
-            ModelBuilder::Box(root, {0, 1.1f, 0}, {2.0f, 2.2f, 2.0f}, true);
-            return;
-        }
-        const bool pair = kind.name == "DoorDouble";
+        const bool pair = kind.leaves == 2;
         const float cell = level_.cellSize;
         ModelBuilder::Box(root, {0, 1.1f, 0}, {cell, 2.2f, kDoorwayDepth}, true);
         GameObject& blocker = models_.Point(root, "DoorCollider", glm::vec3(0.0f));
@@ -371,104 +341,29 @@ private:
         monsters.SetLayer(ignore);
         ModelBuilder::Box(monsters, {0, 1.0f, 0}, {cell * 0.9f, 2.0f, 0.6f}, true);
         const float leafWidth = pair ? cell * 0.5f : kDoorWidth;
+        const std::string leafColour = kind.Colour("leaf", "wood");
+        const std::string knobColour = kind.Colour("knob", "brass");
         auto addLeaf = [&](const char* name, float hingeX, float direction) {
             GameObject& hinge = models_.Point(root, name, {hingeX, 0, 0});
             hinge.SetLayer(doors);
             models_.Part(hinge, Shape(PrimitiveType::Cube,
                                       {direction * leafWidth * 0.5f, kLeafHeight * 0.5f, 0},
-                                      {leafWidth, kLeafHeight, 0.05f}, "wood"));
+                                      {leafWidth, kLeafHeight, 0.05f}, leafColour));
             models_.Part(hinge,
                          Shape(PrimitiveType::Sphere, {direction * (leafWidth - 0.1f), 1.0f, 0.05f},
-                               glm::vec3(0.06f), "brass"));
+                               glm::vec3(0.06f), knobColour));
         };
         addLeaf("DoorMesh", -cell * 0.5f, 1.0f);
         if (pair)
             addLeaf("DoorMesh2", cell * 0.5f, -1.0f);
-        if (kind.name == "SecretRoomDoor") {
-            // Boards nailed across the doorway; the saw takes them down.
-            GameObject& planks = models_.Point(root, "planks", {0, 0, 0.12f});
-            planks.SetLayer(LevelLayers::Index("Interactable"));
-            models_.Parts(planks, {Shape(PrimitiveType::Cube, {0, 0.6f, 0}, {cell, 0.15f, 0.04f},
-                                         "crate", {}, {0, 0, 8}),
-                                   Shape(PrimitiveType::Cube, {0, 1.2f, 0}, {cell, 0.15f, 0.04f},
-                                         "crate", {}, {0, 0, -6}),
-                                   Shape(PrimitiveType::Cube, {0, 1.8f, 0}, {cell, 0.15f, 0.04f},
-                                         "crate", {}, {0, 0, 4})});
-            ModelBuilder::Box(planks, {0, 1.1f, 0}, {cell, 2.2f, 0.06f});
-        } else if (kind.name == "BasementDoor") {
-            GameObject& blocker2 = models_.Point(root, "basementLock", {0, 0, 0.1f});
-            blocker2.SetLayer(LevelLayers::Index("Interactable"));
-            models_.Parts(
-                blocker2,
-                {Shape(PrimitiveType::Cube, {0.3f, 1.0f, 0}, {0.12f, 0.16f, 0.06f}, "iron"),
-                 Shape(PrimitiveType::Cube, {0, 1.0f, 0}, {cell, 0.05f, 0.03f}, "iron")});
-            ModelBuilder::Box(blocker2, {0, 1.1f, 0}, {cell, 2.2f, 0.06f});
-        }
         if (object.GetBool("classroom", false))
             root.SetName("ClassroomDoor_" + std::to_string(++counts_["ClassroomDoor"]));
     }
 
-    // The way out: a closed door on the inner face of its wall, with a lit sign above.
-    void BuildExit(GameObject& root) {
-        root.transform().SetPosition(root.transform().position() +
-                                     root.transform().forward() * (level_.cellSize * 0.5f));
-        models_.Parts(
-            root, {Shape(PrimitiveType::Cube, {0, kLeafHeight * 0.5f, 0.03f},
-                         {kDoorWidth, kLeafHeight, 0.06f}, "darkwood"),
-                   Shape(PrimitiveType::Sphere, {0.35f, 1.0f, 0.08f}, glm::vec3(0.07f), "brass"),
-                   Shape(PrimitiveType::Cube, {0, 2.4f, 0.03f}, {0.5f, 0.18f, 0.04f}, "eyeglow",
-                         "sign")});
-        ModelBuilder::Box(root, {0, 1.1f, 0.05f}, {kDoorWidth, 2.2f, 0.1f});
-    }
-
-    // The safe with its door, and the basement key waiting inside.
-    void BuildSafe(GameObject& root, const LevelKind& kind, const LevelObject& object) {
-        const glm::vec3 body = kind.colliderSize;
-        models_.Parts(root, kind.parts);
-        Shield(
-            ModelBuilder::Box(root, {0, body.y * 0.5f, -0.02f}, {body.x, body.y, body.z - 0.04f}));
-        root.SetLayer(LevelLayers::Index("Furniture"));
-        GameObject& door = models_.Point(root, "safeDoor", {-body.x * 0.5f, 0, body.z * 0.5f});
-        door.SetLayer(LevelLayers::Index("Interactable"));
-        models_.Parts(door, {Shape(PrimitiveType::Cube, {body.x * 0.5f, body.y * 0.5f, 0.02f},
-                                   {body.x - 0.04f, body.y - 0.04f, 0.04f}, "iron"),
-                             Shape(PrimitiveType::Cylinder, {body.x * 0.5f, body.y * 0.5f, 0.05f},
-                                   {0.15f, 0.02f, 0.15f}, "brass", "dial", {90, 0, 0})});
-        ModelBuilder::Box(door, {body.x * 0.5f, body.y * 0.5f, 0.02f}, {body.x, body.y, 0.05f});
-        models_.Point(root, "safeDoorOpen", {-body.x * 0.5f, 0, body.z * 0.5f}, -110.0f);
-        GameObject& key = models_.Point(root, "BasementKey", {0, 0.2f, 0});
-        key.SetLayer(LevelLayers::Index("Interactable"));
-        models_.Parts(
-            key,
-            {Shape(PrimitiveType::Cylinder, {0, 0.02f, 0}, {0.06f, 0.01f, 0.06f}, "brass"),
-             Shape(PrimitiveType::Cube, {0, 0.02f, 0.09f}, {0.02f, 0.02f, 0.14f}, "brass"),
-             Shape(PrimitiveType::Cube, {0.02f, 0.02f, 0.15f}, {0.03f, 0.02f, 0.02f}, "brass")});
-        ModelBuilder::Box(key, {0, 0.02f, 0.05f}, {0.1f, 0.06f, 0.25f});
-        auto& keySettings = key.AddComponent<LevelObjectSettings>();
-        keySettings.kind = "BasementKey";
-        keySettings.floor = object.floor;
-        LevelBehaviours::Apply("BasementKey", key, object);
-    }
-
-    // A wall clock whose dial shows lessons and breaks; its two hands turn about local X.
-    void BuildClock(GameObject& root) {
-        models_.Parts(root, {Shape(PrimitiveType::Cylinder, {0, 0, kWallBack + 0.02f},
-                                   {0.45f, 0.02f, 0.45f}, "white", "dial", {90, 0, 0}),
-                             Shape(PrimitiveType::Cylinder, {0, 0, kWallBack + 0.01f},
-                                   {0.5f, 0.015f, 0.5f}, "black", {}, {90, 0, 0})});
-        for (const char* name : {"clockHand", "clockHand2"}) {
-            GameObject& hand = models_.Point(root, name, {0, 0, kWallBack + 0.05f});
-            const bool minute = std::string(name) == "clockHand";
-            models_.Part(hand, Shape(PrimitiveType::Cube, {0, minute ? 0.09f : 0.06f, 0},
-                                     {0.015f, minute ? 0.18f : 0.12f, 0.01f}, "black"));
-        }
-    }
-
     void AddLight(GameObject& root, const LevelKind& kind, const LevelObject& object) {
-        GameObject& lamp =
-            models_.Point(root, "Light", {0, kind.name == "Lamp" ? 1.45f : -0.1f, 0});
+        GameObject& lamp = models_.Point(root, "Light", kind.lightOffset);
         auto& light = lamp.AddComponent<engine::Light>();
-        light.range = object.GetFloat("range", kind.name == "Lamp" ? 5.0f : 8.0f);
+        light.range = object.GetFloat("range", kind.lightRange);
         light.intensity = object.GetFloat("intensity", 1.0f);
         if (object.GetBool("blackoutOnly", false))
             light.lightSets = engine::LightSets::Off;

@@ -44,6 +44,7 @@
 #include "game/house/furniture/FurnitureBehaviours.h"
 #include "game/house/lights/LightBehaviours.h"
 #include "game/levels/LevelInfo.h"
+#include "game/levels/LevelKinds.h"
 #include "game/levels/LevelSceneDefinition.h"
 #include "game/round/GameManager.h"
 #include "game/round/HudIcons.h"
@@ -146,6 +147,7 @@ void InstallEngineSystems(engine::Runtime& runtime, const GameEnvironment& envir
     engine::Tweener::Instance();
     engine::AudioManager::SetSoundsDirectory(environment.contentDirectory / "sounds");
     HudIcons::SetDirectory(environment.contentDirectory / "hud");
+    LevelKinds::Load(environment.contentDirectory);
     engine::AudioManager::Current();
 }
 

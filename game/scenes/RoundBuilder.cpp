@@ -36,6 +36,9 @@
 #include "game/house/InteractableHighlight.h"
 #include "game/house/InteractionManager.h"
 #include "game/levels/LevelInfo.h"
+#include "game/levels/LevelKinds.h"
+#include "game/levels/LevelPalette.h"
+#include "game/levels/ModelBuilder.h"
 #include "game/round/ChaseSting.h"
 #include "game/round/CollectibleAnimationHandler.h"
 #include "game/round/CollectibleBlink.h"
@@ -63,7 +66,6 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::PrimitiveType;
 
 constexpr glm::vec3 kExitSignSize{0.6f, 0.3f, 0.03f};  ///< [m], the picture is 2:1
 constexpr float kFeedbackSeconds = 3.0f;               ///< a feedback line stays this long [s]
@@ -117,62 +119,44 @@ protected:
     }
 };
 
-std::shared_ptr<engine::Material> Paint(const glm::vec4& colour, const char* shader = "Standard") {
-    auto material = std::make_shared<engine::Material>(std::string(shader));
-    material->SetColor(colour);
-    return material;
+// Bags pulse with the collectible shader, in the level and in flight alike.
+void Glow(GameObject& bag) {
+    engine::Shader* glow = engine::Shader::Find("Custom/Collectible");
+    if (!glow)
+        return;
+    std::vector<engine::MeshRenderer*> renderers;
+    bag.GetComponentsInChildren(renderers, true);
+    for (engine::MeshRenderer* renderer : renderers)
+        renderer->material().SetShader(*glow);
 }
 
-void Part(GameObject& parent, PrimitiveType shape, const glm::vec3& offset, const glm::vec3& size,
-          const std::shared_ptr<engine::Material>& material) {
-    GameObject& part = engine::MeshRenderer::CreatePrimitive(shape, "part", material).gameObject();
-    part.SetParent(&parent, false);
-    part.transform().SetLocalPosition(offset);
-    part.transform().SetLocalScale(size);
-}
-
-GameObject& Template(const char* name, GameObject& holder) {
-    GameObject& object = GameObject::Create(name, &holder);
-    return object;
-}
-
-// The display copies the pick-up animation flies to the HUD, one per item kind.
-void BuildTemplates(CollectibleAnimationHandler& handler) {
+// The display copies the pick-up animation flies to the HUD, one per item kind, drawn from the
+// same catalogue models as the items in the level.
+void BuildTemplates(CollectibleAnimationHandler& handler, const std::string& levelName) {
     GameObject& holder = GameObject::Create("CollectibleTemplates");
-    const auto gold = Paint({0.8f, 0.65f, 0.2f, 1.0f}, "Custom/Collectible");
-    const auto sack = Paint({0.55f, 0.42f, 0.25f, 1.0f}, "Custom/Collectible");
-    const auto bone = Paint({0.9f, 0.88f, 0.8f, 1.0f});
-    const auto iris = Paint({0.6f, 0.1f, 0.1f, 1.0f});
-    const auto meat = Paint({0.6f, 0.15f, 0.15f, 1.0f});
-    const auto paper = Paint({0.92f, 0.9f, 0.8f, 1.0f});
-    const auto steel = Paint({0.6f, 0.62f, 0.65f, 1.0f});
-    const auto brass = Paint({0.7f, 0.55f, 0.25f, 1.0f});
-
-    GameObject& bag = Template("BagTemplate", holder);
-    Part(bag, PrimitiveType::Sphere, {0, 0.2f, 0}, {0.42f, 0.4f, 0.42f}, sack);
-    Part(bag, PrimitiveType::Cylinder, {0, 0.43f, 0}, {0.14f, 0.06f, 0.14f}, sack);
-    Part(bag, PrimitiveType::Cube, {0, 0.22f, 0.2f}, {0.16f, 0.16f, 0.02f}, gold);
-    GameObject& eye = Template("EyeTemplate", holder);
-    Part(eye, PrimitiveType::Sphere, {0, 0, 0}, glm::vec3(0.22f), bone);
-    Part(eye, PrimitiveType::Sphere, {0, 0, 0.08f}, {0.11f, 0.11f, 0.08f}, iris);
-    GameObject& meatPiece = Template("MeatTemplate", holder);
-    Part(meatPiece, PrimitiveType::Sphere, {0, 0, 0}, {0.3f, 0.14f, 0.22f}, meat);
-    GameObject& code = Template("SafeCodeTemplate", holder);
-    Part(code, PrimitiveType::Cube, {0, 0, 0}, {0.2f, 0.14f, 0.005f}, paper);
-    GameObject& saw = Template("SawTemplate", holder);
-    Part(saw, PrimitiveType::Cube, {0, 0, 0}, {0.5f, 0.1f, 0.01f}, steel);
-    Part(saw, PrimitiveType::Cube, {-0.3f, 0, 0}, {0.12f, 0.12f, 0.04f}, brass);
-    GameObject& key = Template("KeyTemplate", holder);
-    Part(key, PrimitiveType::Cylinder, {0, 0, 0}, {0.06f, 0.01f, 0.06f}, brass);
-    Part(key, PrimitiveType::Cube, {0, 0, 0.09f}, {0.02f, 0.02f, 0.14f}, brass);
-
-    // Halloween's pick-up flies a wrapped sweet, as its bags are sweets.
-    GameObject& sweet = Template("SweetsTemplate", holder);
-    const auto candy = Paint({0.9f, 0.2f, 0.35f, 1.0f}, "Custom/Collectible");
-    const auto wrapper = Paint({0.98f, 0.55f, 0.12f, 1.0f}, "Custom/Collectible");
-    Part(sweet, PrimitiveType::Sphere, {0, 0.15f, 0}, glm::vec3(0.2f), candy);
-    Part(sweet, PrimitiveType::Sphere, {-0.17f, 0.15f, 0}, {0.12f, 0.18f, 0.05f}, wrapper);
-    Part(sweet, PrimitiveType::Sphere, {0.17f, 0.15f, 0}, {0.12f, 0.18f, 0.05f}, wrapper);
+    LevelPalette palette(levelName);
+    ModelBuilder models(palette);
+    auto fromKind = [&](const char* name, const char* kindName,
+                        const char* childName = nullptr) -> GameObject& {
+        GameObject& object = GameObject::Create(name, &holder);
+        const LevelKind* kind = LevelKinds::Find(kindName);
+        const ModelChild* child = kind && childName ? kind->FindChild(childName) : nullptr;
+        if (child)
+            models.Parts(object, child->parts);
+        else if (kind && !childName)
+            models.Parts(object, kind->parts);
+        return object;
+    };
+    GameObject& bag = fromKind("BagTemplate", "MoneyBag");
+    GameObject& eye = fromKind("EyeTemplate", "Eye");
+    GameObject& meatPiece = fromKind("MeatTemplate", "Meat");
+    GameObject& code = fromKind("SafeCodeTemplate", "SafeFragment");
+    GameObject& saw = fromKind("SawTemplate", "Saw");
+    GameObject& key = fromKind("KeyTemplate", "Safe", "BasementKey");
+    // Halloween's bags are sweets, and so is what flies.
+    GameObject& sweet = fromKind("SweetsTemplate", "MoneyBag", "treats");
+    Glow(bag);
+    Glow(sweet);
 
     handler.bagTemplate = GameState::mode == Mode::HALLOWEEN ? &sweet : &bag;
     handler.eyeTemplate = &eye;
@@ -338,18 +322,11 @@ engine::FirstPersonInput* EquipPlayer() {
     return input;
 }
 
-// Bags pulse with the collectible shader.
 void MakeBagsGlow() {
-    engine::Shader* glow = engine::Shader::Find("Custom/Collectible");
-    if (!glow)
-        return;
     for (GameObject* spot : GameObject::FindGameObjectsWithTag(MoneyBagsManager::kBagTag)) {
         if (!spot->GetComponent<MoneyBag>())
             spot->AddComponent<MoneyBag>();
-        std::vector<engine::MeshRenderer*> renderers;
-        spot->GetComponentsInChildren(renderers, true);
-        for (engine::MeshRenderer* renderer : renderers)
-            renderer->material().SetShader(*glow);
+        Glow(*spot);
     }
 }
 
@@ -399,9 +376,11 @@ void BuildRound(engine::Scene& scene) {
     round.AddComponent<SoundCaptions>();
 
     FloorManager& floors = FloorManager::Instance();
+    std::string levelName(ToString(GameState::level));
     if (auto* level = engine::FindObjectOfType<LevelInfo>()) {
         floors.floor1 = level->floor1;
         floors.floor2 = level->floor2;
+        levelName = level->levelName;
     }
     InteractionManager::Instance();
     if (!engine::FindObjectOfType<Crosshair>())
@@ -416,7 +395,7 @@ void BuildRound(engine::Scene& scene) {
 
     auto& animations = GameObject::Create("CollectibleAnimationHandler")
                            .AddComponent<CollectibleAnimationHandler>();
-    BuildTemplates(animations);
+    BuildTemplates(animations, levelName);
     animations.bagAnimationTarget = hud.bagIcon;
     if (GameObject* eyes = GameObject::FindWithTag(PlayerManager::kCameraTag)) {
         // Follows the player's eyes, so a copy sits on screen exactly where the item was.

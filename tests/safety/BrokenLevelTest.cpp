@@ -175,4 +175,48 @@ TEST(BrokenLevelTest, ARunOnALevelThatCannotLoadEndsWithItsErrorsAndAFailureCode
     EXPECT_EQ(good.exitCode, 0) << good.output;
 }
 
+// The shipped content with the money bag's kind file replaced by `bag`.
+fs::path ContentWithBag(const fs::path& root, const std::string& bag) {
+    const fs::path content = root / "content";
+    fs::create_directories(content / "kinds");
+    for (const auto& entry : fs::directory_iterator(kContent)) {
+        if (entry.path().filename() != "kinds")
+            fs::create_directory_symlink(entry.path(), content / entry.path().filename());
+    }
+    for (const auto& entry : fs::directory_iterator(kContent / "kinds")) {
+        if (entry.path().filename() != "MoneyBag.kind")
+            fs::create_symlink(entry.path(), content / "kinds" / entry.path().filename());
+    }
+    WriteFile(content / "kinds" / "MoneyBag.kind", bag);
+    return content;
+}
+
+TEST(BrokenLevelTest, ABrokenKindIsRefusedByTheCheckAndEndsARunWithItsError) {
+    TemporaryDirectory directory;
+    const std::string bag = ReadFile(kContent / "kinds" / "MoneyBag.kind");
+    const fs::path content =
+        ContentWithBag(directory.path(), Replace(bag, "colour=rope", "colour=rpoe"));
+    const fs::path kindFile = content / "kinds" / "MoneyBag.kind";
+    std::size_t line = 1;
+    const std::string text = ReadFile(kindFile);
+    for (std::size_t at = 0; at < text.find("colour=rpoe"); ++at)
+        line += text[at] == '\n' ? 1 : 0;
+    const std::string error = ":" + std::to_string(line) + ":";
+
+    for (const std::string& checked : {kindFile.string(), (content / "kinds").string(),
+                                       (content / "levels" / "mansion.level").string()}) {
+        SCOPED_TRACE(checked);
+        const GameRun check = RunGame({"level", "check", checked});
+        EXPECT_EQ(check.exitCode, 1) << check.output;
+        EXPECT_NE(check.output.find("MoneyBag.kind" + error), std::string::npos) << check.output;
+        EXPECT_NE(check.output.find("unknown colour 'rpoe'"), std::string::npos) << check.output;
+    }
+
+    const GameRun run =
+        RunGame({"--headless", "--content-dir", content.string(), "--data-dir",
+                 (directory.path() / "data").string(), "--level", "Mansion", "--frames", "120"});
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_NE(run.output.find("unknown colour 'rpoe'"), std::string::npos) << run.output;
+}
+
 }  // namespace

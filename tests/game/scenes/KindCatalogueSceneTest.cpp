@@ -1,0 +1,142 @@
+// The object catalogue is the one place a kind is described: a colour or a size changed in its
+// file shows in the level the game builds and in the pick-up animation alike.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/GameState.h"
+#include "game/levels/LevelKinds.h"
+#include "game/levels/LevelPalette.h"
+#include "game/round/CollectibleAnimationHandler.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/support/FindInLoadedScenes.h"
+#include "tests/support/GameTestEnvironment.h"
+#include "tests/support/TemporaryDataDirectory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Replace(std::string text, const std::string& find, const std::string& replace) {
+    const std::size_t at = text.find(find);
+    EXPECT_NE(at, std::string::npos) << find;
+    if (at != std::string::npos)
+        text.replace(at, find.size(), replace);
+    return text;
+}
+
+// The shipped content with its own copy of the catalogue, one kind file rewritten.
+fs::path ContentWithKind(const fs::path& root, const std::string& kind,
+                         const std::vector<std::pair<std::string, std::string>>& edits) {
+    const fs::path shipped = NOKTHAR_CONTENT_DIR;
+    const fs::path content = root / "content";
+    fs::create_directories(content);
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        if (entry.path().filename() != "kinds")
+            fs::create_directory_symlink(entry.path(), content / entry.path().filename());
+    }
+    fs::copy(shipped / "kinds", content / "kinds");
+    const fs::path file = content / "kinds" / (kind + ".kind");
+    std::string text = Read(file);
+    for (const auto& [find, replace] : edits)
+        text = Replace(text, find, replace);
+    std::ofstream(file, std::ios::trunc) << text;
+    return content;
+}
+
+// What a model shows: each drawn part's colour and size, in building order.
+struct Look {
+    glm::vec4 colour;
+    glm::vec3 size;
+    bool operator==(const Look&) const = default;
+};
+
+std::vector<Look> LookOf(const engine::GameObject& model) {
+    std::vector<engine::MeshRenderer*> renderers;
+    model.GetComponentsInChildren(renderers, true);
+    std::vector<Look> looks;
+    for (engine::MeshRenderer* renderer : renderers) {
+        if (renderer->gameObject().activeSelf())
+            looks.push_back({renderer->material().color(), renderer->transform().localScale()});
+    }
+    return looks;
+}
+
+class KindCatalogueSceneTest : public ::testing::Test {
+protected:
+    ~KindCatalogueSceneTest() override {
+        game::ShutdownGame();
+        game::LevelKinds::Load(NOKTHAR_CONTENT_DIR);
+    }
+
+    void StartMansion(const fs::path& content) {
+        game::InstallGame(runtime, {data.path(), content});
+        game::GameState::level = game::Level::Mansion;
+        game::StartRoundNow();
+        runtime.StepFrames(30);
+    }
+
+    testsupport::GameTestEnvironment environment;
+    testsupport::TemporaryDataDirectory data{"catalogue"};
+    testsupport::TemporaryDataDirectory root{"catalogue-content"};
+    engine::Runtime runtime;
+};
+
+TEST_F(KindCatalogueSceneTest, ABagRecolouredInItsFileIsRecolouredInTheLevelAndInFlight) {
+    const fs::path content =
+        ContentWithKind(root.path(), "MoneyBag",
+                        {{"size=0.16,0.16,0.02 colour=gold", "size=0.2,0.2,0.03 colour=blood"}});
+    StartMansion(content);
+
+    engine::GameObject* bag = engine::GameObject::FindWithTag("MoneyBag");
+    ASSERT_NE(bag, nullptr);
+    auto* animations = engine::FindObjectOfType<game::CollectibleAnimationHandler>();
+    ASSERT_NE(animations, nullptr);
+    ASSERT_NE(animations->bagTemplate.Get(), nullptr);
+
+    // The bag's own parts come first; behaviour may hang more on it (its Halloween sweets).
+    const std::vector<Look> inFlight = LookOf(*animations->bagTemplate.Get());
+    ASSERT_EQ(inFlight.size(), game::LevelKinds::Find("MoneyBag")->parts.size());
+    std::vector<Look> inLevel = LookOf(*bag);
+    ASSERT_GE(inLevel.size(), inFlight.size());
+    inLevel.resize(inFlight.size());
+    EXPECT_EQ(inLevel, inFlight);
+    game::LevelPalette palette("Mansion");
+    const Look label{palette.Get("blood")->color(), {0.2f, 0.2f, 0.03f}};
+    EXPECT_NE(std::find(inLevel.begin(), inLevel.end(), label), inLevel.end())
+        << "the edited label is on the bag";
+    const Look shippedLabel{palette.Get("gold")->color(), {0.16f, 0.16f, 0.02f}};
+    EXPECT_EQ(std::find(inFlight.begin(), inFlight.end(), shippedLabel), inFlight.end())
+        << "nothing of the old label is left in flight";
+}
+
+TEST_F(KindCatalogueSceneTest, TheKeyThatFliesIsTheKeyInTheSafe) {
+    StartMansion(NOKTHAR_CONTENT_DIR);
+    engine::GameObject* key = testsupport::FindInLoadedScenes("BasementKey");
+    ASSERT_NE(key, nullptr) << "the Mansion's safe holds the key";
+    auto* animations = engine::FindObjectOfType<game::CollectibleAnimationHandler>();
+    ASSERT_NE(animations, nullptr);
+    ASSERT_NE(animations->keyTemplate.Get(), nullptr);
+    const std::vector<Look> inSafe = LookOf(*key);
+    EXPECT_FALSE(inSafe.empty());
+    EXPECT_EQ(inSafe, LookOf(*animations->keyTemplate.Get()));
+}
+
+}  // namespace
