@@ -13,10 +13,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kRunBobHeight = 0.055f;       ///< [m]
-constexpr float kDrunkRollAngle = 6.0f;       ///< [degrees]
-constexpr float kDrunkPitchAngle = 2.5f;      ///< [degrees]
-constexpr float kDrunkSwayFrequency = 0.25f;  ///< [Hz]
+constexpr float kRunBobHeight = 0.055f;  ///< [m]
 
 }  // namespace
 
@@ -24,11 +21,6 @@ void FirstPersonCamera::Awake() {
     restPosition_ = transform().localPosition();
     states_.Define("Run",
                    [](FirstPersonCameraMotion& motion) { motion.bobHeight = kRunBobHeight; });
-    states_.Define("Drunk", [](FirstPersonCameraMotion& motion) {
-        motion.rollSwayAngle = kDrunkRollAngle;
-        motion.pitchSwayAngle = kDrunkPitchAngle;
-        motion.swayFrequency = kDrunkSwayFrequency;
-    });
 }
 
 void FirstPersonCamera::OnEnable() {

@@ -21,10 +21,10 @@ struct FirstPersonCameraMotion {
 };
 
 // The player's eyes, on a child of the first-person controller: the up and down look (clamped),
-// the head bob of walking and running, and the sway of the "Drunk" state ("Run" makes the bob
-// stronger). Disabling it hands the camera over to someone else (a kill turns the view to the
-// monster's face): it leaves the transform alone and drops the look it is given; enabled again
-// it carries on from wherever the camera was left pointing.
+// the head bob of walking and running ("Run" makes it stronger), and a sway that states the
+// game defines can switch on. Disabling it hands the camera over to someone else (a kill turns the
+// view to the monster's face): it leaves the transform alone and drops the look it is given;
+// enabled again it carries on from wherever the camera was left pointing.
 class FirstPersonCamera : public Component {
 public:
     // tuning

@@ -15,11 +15,8 @@ namespace engine {
 
 namespace {
 
-constexpr float kDrunkSpeedScale = 0.6f;     ///< share of the usual speed while drunk
-constexpr float kDrunkSwayAngle = 7.0f;      ///< [degrees]
-constexpr float kDrunkSwayFrequency = 0.3f;  ///< [Hz]
-constexpr float kSwayEase = 4.0f;            ///< how fast the sway grows and fades [degrees/s]
-constexpr float kMovingSpeed = 0.1f;         ///< slower than this is standing still [m/s]
+constexpr float kSwayEase = 4.0f;     ///< how fast the sway grows and fades [degrees/s]
+constexpr float kMovingSpeed = 0.1f;  ///< slower than this is standing still [m/s]
 
 }  // namespace
 
@@ -32,11 +29,6 @@ void FirstPersonController::Awake() {
         input_ = &gameObject().AddComponent<FirstPersonInput>();
 
     states_.Define("Run", [](FirstPersonMotion& motion) { motion.running = true; });
-    states_.Define("Drunk", [](FirstPersonMotion& motion) {
-        motion.speedScale *= kDrunkSpeedScale;
-        motion.lookSwayAngle = kDrunkSwayAngle;
-        motion.lookSwayFrequency = kDrunkSwayFrequency;
-    });
     states_.Define("Freeze", [](FirstPersonMotion& motion) {
         motion.canMove = false;
         motion.canLook = false;

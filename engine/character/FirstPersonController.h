@@ -28,8 +28,8 @@ struct FirstPersonMotion {
 // The player's body: walks and runs the CharacterController by the FirstPersonInput, turns
 // the body left and right by the look input and hands the up and down look to the
 // FirstPersonCamera on a child object. Named states change how it moves: "Freeze" (no movement
-// and no look), "Run" (running speed) and "Drunk" (a slower walk and a view that sways); more
-// can be defined. While paused it does nothing at all. It adds a CharacterController and a
+// and no look), "Run" (running speed); the game defines more (a slower walk, a view that
+// sways). While paused it does nothing at all. It adds a CharacterController and a
 // FirstPersonInput to its object when awoken without them.
 class FirstPersonController : public Component {
 public:

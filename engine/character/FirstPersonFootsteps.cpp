@@ -12,14 +12,8 @@
 namespace engine {
 
 namespace {
-constexpr float kDrunkStrideJitter = 0.35f;  ///< share of a stride
-constexpr float kShortestStride = 0.05f;     ///< [m]
+constexpr float kShortestStride = 0.05f;  ///< [m]
 }  // namespace
-
-void FirstPersonFootsteps::Awake() {
-    states_.Define("Drunk",
-                   [](FootstepMotion& motion) { motion.strideJitter = kDrunkStrideJitter; });
-}
 
 StateChange FirstPersonFootsteps::SetState(std::string_view name, bool on) {
     StateChange change = states_.Set(name, on);

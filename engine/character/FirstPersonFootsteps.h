@@ -17,8 +17,8 @@ struct FootstepMotion {
 };
 
 // Counts the ground the first-person controller covers and tells the event handler of a
-// footstep every stride while it walks on the ground. Running takes longer strides; the
-// "Drunk" state makes them uneven.
+// footstep every stride while it walks on the ground. Running takes longer strides; a state
+// the game defines can make them uneven.
 class FirstPersonFootsteps : public Component {
 public:
     // tuning
@@ -33,7 +33,6 @@ public:
     int stepCount() const { return steps_; }
 
 protected:
-    void Awake() override;
     void LateUpdate() override;
 
 private:

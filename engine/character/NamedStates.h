@@ -13,9 +13,9 @@ namespace engine {
 // What asking for a state did.
 enum class StateChange { Changed, Unchanged, Unknown };
 
-// Named states ("Freeze", "Run", "Drunk") that change a component's tuning while they are on.
-// Each state is a change applied on top of the base tuning; several can be on at once and are
-// applied in the order they were defined, so the result does not depend on the order they
+// Named states ("Freeze", "Run" and those the game defines) that change a component's tuning while
+// they are on. Each state is a change applied on top of the base tuning; several can be on at once
+// and are applied in the order they were defined, so the result does not depend on the order they
 // were switched on. Switching states never changes the base tuning itself.
 template <typename Tuning>
 class NamedStates {

@@ -25,6 +25,7 @@ protected:
     void Start() override;
 
 private:
+    void DefineDrunkState();
     void SetDrunk(bool on);
 };
 

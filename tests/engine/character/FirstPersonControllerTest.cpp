@@ -42,9 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PaceCase{"Walk", {}, false, 2.6f, 1e-3f},
                       PaceCase{"RunState", {"Run"}, false, 4.5f, 1e-3f},
                       PaceCase{"RunButton", {}, true, 4.5f, 1e-3f},
-                      // The drunk sway steers the walk a little from side to side.
-                      PaceCase{"Drunk", {"Drunk"}, false, 2.6f * 0.6f, 0.3f},
-                      PaceCase{"DrunkRun", {"Drunk", "Run"}, false, 4.5f * 0.6f, 0.3f},
+                      // The unsteady sway steers the walk a little from side to side.
+                      PaceCase{"Unsteady", {"Unsteady"}, false, 2.6f * 0.6f, 0.3f},
+                      PaceCase{"UnsteadyRun", {"Unsteady", "Run"}, false, 4.5f * 0.6f, 0.3f},
                       PaceCase{"Frozen", {"Freeze"}, false, 0.0f, 1e-3f},
                       PaceCase{"FrozenRunning", {"Run", "Freeze"}, true, 0.0f, 1e-3f}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -147,13 +147,13 @@ TEST_F(FirstPersonControllerTest, ResetStatesRestoresTheSensitivityMadeDefault) 
     input->lookSensitivity = {3.0f, 3.0f};
     input->SetAsDefault();
     input->lookSensitivity = {9.0f, 9.0f};  // a later change that was not made default
-    controller->SetState("Drunk", true);
+    controller->SetState("Unsteady", true);
     controller->SetState("Freeze", true);
     // Switching a state leaves the tuning as it is; only a reset restores it.
     EXPECT_EQ(input->lookSensitivity, glm::vec2(9.0f, 9.0f));
     controller->ResetStates();
     EXPECT_EQ(input->lookSensitivity, glm::vec2(3.0f, 3.0f));
-    EXPECT_FALSE(controller->IsStateOn("Drunk"));
+    EXPECT_FALSE(controller->IsStateOn("Unsteady"));
     EXPECT_FALSE(controller->IsStateOn("Freeze"));
     EXPECT_EQ(changes.size(), 4u);
 }

@@ -80,7 +80,7 @@ TEST_F(PauseTest, AListenerMayUnregisterItselfWhileBeingTold) {
     });
     controller->SetState("Run", true);
     controller->SetState("Run", false);
-    controller->SetState("Drunk", true);
+    controller->SetState("Unsteady", true);
     EXPECT_EQ(once, 1);
     EXPECT_EQ(every, 2);  // added during the first call, heard from the second on
 }
@@ -131,9 +131,9 @@ TEST_F(FootstepTest, NoStepsWhileStandingFrozenOrFalling) {
     EXPECT_TRUE(steps.empty());
 }
 
-TEST_F(FootstepTest, DrunkStepsAreUnevenButKeepTheAverageStride) {
+TEST_F(FootstepTest, UnsteadyStepsAreUnevenButKeepTheAverageStride) {
     LoadRoom();
-    footsteps->SetState("Drunk", true);
+    footsteps->SetState("Unsteady", true);
     Hold(Key::W);
     runtime.StepFrames(6 * 60);  // 15.6 m
     ASSERT_GT(steps.size(), 20u);

@@ -30,11 +30,26 @@ protected:
         eyes.transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
         camera = &eyes.AddComponent<engine::FirstPersonCamera>();
         player = &root;
+        DefineUnsteadyState();
         handler->AddFootstepListener(
             this, [this](const engine::FootstepEvent& step) { steps.push_back(step); });
         handler->AddStateListener(this, [this](const engine::FirstPersonStateEvent& change) {
             changes.push_back({change.source, std::string(change.state), change.on});
         });
+    }
+    // A state of the game's kind: a slower walk, a swaying view and uneven steps.
+    void DefineUnsteadyState() {
+        controller->states().Define("Unsteady", [](engine::FirstPersonMotion& motion) {
+            motion.speedScale *= 0.6f;
+            motion.lookSwayAngle = 7.0f;
+            motion.lookSwayFrequency = 0.3f;
+        });
+        camera->states().Define("Unsteady", [](engine::FirstPersonCameraMotion& motion) {
+            motion.rollSwayAngle = 6.0f;
+            motion.swayFrequency = 0.25f;
+        });
+        footsteps->states().Define(
+            "Unsteady", [](engine::FootstepMotion& motion) { motion.strideJitter = 0.35f; });
     }
     // A floor, and the player standing on it at the origin, facing +Z.
     void LoadRoom() {

@@ -12,6 +12,7 @@
 
 #include "engine/character/FirstPersonCamera.h"
 #include "engine/character/FirstPersonController.h"
+#include "engine/character/FirstPersonFootsteps.h"
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -432,6 +433,16 @@ std::vector<int> DrinksFor(const std::string& effect) {
     return {};
 }
 
+// Drinks the kinds that give the effect named, a second apart; false when none gives it.
+bool DrinkFor(engine::Runtime& runtime, const std::string& effect) {
+    const std::vector<int> drinks = DrinksFor(effect);
+    for (int kind : drinks) {
+        game::Messenger::post(game::Messages::POTION_CONSUMED, kind);
+        runtime.StepFrames(60);
+    }
+    return !drinks.empty();
+}
+
 // Bottles stand in the level, coloured as the icons on the walls tell. One is drunk with E: its
 // effect's icon and countdown show, a second bottle combines, and the end fades back.
 TEST_P(ShippedScenesTest, APotionIsDrunkWithEAndItsEffectShowsAndEnds) {
@@ -526,32 +537,43 @@ TEST_P(ShippedScenesTest, TheBagsGlowThroughWallsAndTheCloakHidesThePlayer) {
         EXPECT_EQ(bag->potionEffectRenderer->gameObject().layer(), layer);
     }
 
-    const std::vector<int> bagsDrinks = DrinksFor("MoneyBagsVisionEffect");
-    ASSERT_FALSE(bagsDrinks.empty()) << "some potion gives bags vision";
-    for (int kind : bagsDrinks) {
-        game::Messenger::post(game::Messages::POTION_CONSUMED, kind);
-        runtime.StepFrames(60);
-    }
+    ASSERT_TRUE(DrinkFor(runtime, "MoneyBagsVisionEffect")) << "some potion gives bags vision";
     EXPECT_EQ(RunningEffect(), "MoneyBagsVisionEffect");
     EXPECT_TRUE(cameraObject->activeSelf());
     EXPECT_TRUE(bagsCamera->enabled());
 
-    const std::vector<int> cloakDrinks = DrinksFor("CloakEffect");
-    ASSERT_FALSE(cloakDrinks.empty()) << "some potion cloaks";
     game::Messenger::post(game::Messages::COUNTDOWN, 0);
     game::Messenger::post(game::Messages::COUNTDOWN_FINISHED);  // the bags vision ends first
     runtime.StepFrames(30);
     EXPECT_FALSE(cameraObject->activeSelf());
-    for (int kind : cloakDrinks) {
-        game::Messenger::post(game::Messages::POTION_CONSUMED, kind);
-        runtime.StepFrames(60);
-    }
+    ASSERT_TRUE(DrinkFor(runtime, "CloakEffect")) << "some potion cloaks";
     EXPECT_EQ(RunningEffect(), "CloakEffect");
     game::EnemyParent* monster = game::EnemyManager::Instance().CurrentEnemy();
     ASSERT_NE(monster, nullptr);
     EXPECT_TRUE(monster->isPlayerCloaked);
     runtime.StepFrames(60 * 60);
     EXPECT_FALSE(monster->isPlayerCloaked) << "the cloak wears off";
+}
+
+// The drunk potion: the player's walk, head and steps all take the drunk state, and lose it
+// when the potion wears off.
+TEST_P(ShippedScenesTest, TheDrunkPotionMakesThePlayersWalkHeadAndStepsDrunk) {
+    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    auto* walk = player->GetComponent<engine::FirstPersonController>();
+    auto* head = player->GetComponentInChildren<engine::FirstPersonCamera>();
+    auto* steps = player->GetComponent<engine::FirstPersonFootsteps>();
+    ASSERT_TRUE(walk && head && steps);
+    ASSERT_TRUE(DrinkFor(runtime, "DrunkEffect")) << "some potion makes the player drunk";
+    ASSERT_EQ(RunningEffect(), "DrunkEffect");
+    EXPECT_TRUE(walk->IsStateOn("Drunk"));
+    EXPECT_TRUE(head->IsStateOn("Drunk"));
+    EXPECT_TRUE(steps->IsStateOn("Drunk"));
+    runtime.StepFrames(60 * 60);
+    EXPECT_EQ(RunningEffect(), "none");
+    EXPECT_FALSE(walk->IsStateOn("Drunk"));
+    EXPECT_FALSE(head->IsStateOn("Drunk"));
+    EXPECT_FALSE(steps->IsStateOn("Drunk"));
 }
 
 // The round's monster hunts; the portals stand only where Charlie travels, the meat and its
