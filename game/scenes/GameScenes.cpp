@@ -43,6 +43,7 @@
 #include "game/house/doors/DoorBehaviours.h"
 #include "game/house/furniture/FurnitureBehaviours.h"
 #include "game/house/lights/LightBehaviours.h"
+#include "game/house/props/PropBehaviours.h"
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelKinds.h"
 #include "game/levels/LevelSceneDefinition.h"
@@ -225,6 +226,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     FurnitureBehaviours::Register();  // level kinds get their behaviour as the levels build
     RegisterDoorBehaviours();
     LightBehaviours::Register();
+    PropBehaviours::Register();
     runtime.AddSystem(std::make_unique<LocalSavedGames>(environment.dataDirectory));
     OnlineServices::Install(runtime, environment.dataDirectory, environment.cache(),
                             Settings::Load(environment.config(), environment.contentDirectory));
