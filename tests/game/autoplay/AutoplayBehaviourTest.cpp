@@ -17,6 +17,7 @@
 #include "game/core/Messenger.h"
 #include "game/enemies/EnemyParent.h"
 #include "game/house/furniture/Cupboard.h"
+#include "game/house/furniture/OpeningFurniture.h"
 
 namespace {
 
@@ -83,6 +84,11 @@ TEST_F(AutoplayBehaviourTest, ABagShutInACupboardIsFoundByOpeningItAndTaken) {
     ASSERT_NE(bag, nullptr);
     engine::GameObject& body = *cupboard->gameObject().parent();
     bag->transform().SetPosition(body.transform().position() + glm::vec3(0.0f, 0.05f, 0.0f));
+    // The bag may be one the level shuts in another piece: only this cupboard holds it now.
+    for (game::OpeningFurniture* other : engine::FindObjectsOfType<game::OpeningFurniture>()) {
+        if (other->collectible.Get() == bag)
+            other->collectible = nullptr;
+    }
     cupboard->collectible = bag;
     world.runtime.StepFrames(2);
 
