@@ -22,6 +22,8 @@ AutoplayLoop::AutoplayLoop(const LaunchOptions& options, std::function<void()> s
     settings.rounds = options.rounds;
     settings.roundTimeLimit = options.roundTimeLimit;
     settings.startRound = std::move(startRound);
+    settings.offers = options.takeOffers ? game::AutoplayOffers::Policy::Take
+                                         : game::AutoplayOffers::Policy::Decline;
     settings.roundEnded = [this](const game::AutoplayRound& round) {
         report_->Add(round);
         std::printf("%s\n", report_->Line(round).c_str());

@@ -296,6 +296,7 @@ int RunGame(const LaunchOptions& options) {
         environment.configDirectory = folders.config;
         environment.cacheDirectory = folders.cache;
         environment.language = options.language;
+        environment.consent = options.consent;
         game::InstallGame(runtime, environment);
         spdlog::info(
             "nokthar {} starting; data in {}, settings in {}, log in {}, cache in {}, "

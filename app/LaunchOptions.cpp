@@ -48,6 +48,11 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
                    "pixels (default: 0.5 on a software renderer, 1 on a GPU, or the saved setting)")
         ->check(CLI::Range(0.25f, 1.0f));
 
+    std::string consent;
+    cli.add_option("--consent", consent,
+                   "answer the privacy-consent question without asking (kept like an answer)")
+        ->check(CLI::IsMember({"yes", "no"}));
+
     cli.add_option("--level", options.level, "open a round in this level at once")
         ->check(CLI::IsMember({"Mansion", "Hospital", "School"}));
     cli.add_option("--enemy", options.enemy, "the round's monster (with --level)")
@@ -66,6 +71,11 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
     cli.add_option("--round-time-limit", options.roundTimeLimit,
                    "seconds of game time after which an autoplay round is timed out")
         ->check(CLI::Range(1.0f, 86400.0f));
+    std::string offers = "decline";
+    cli.add_option("--offers", offers,
+                   "what the autoplay player does with a video offer: take (watch it to the end) "
+                   "or decline (default)")
+        ->check(CLI::IsMember({"take", "decline"}));
 
     CLI::App* level = cli.add_subcommand("level", "level file tools");
     CLI::App* check = level->add_subcommand("check", "validate level files and list what is wrong");
@@ -90,6 +100,9 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
         options.frameCap = frameCap == "unlimited" ? 0 : std::stoi(frameCap);
     if (!vsync.empty())
         options.vsync = vsync == "on";
+    if (!consent.empty())
+        options.consent = consent == "yes";
+    options.takeOffers = offers == "take";
     return {options, 0};
 }
 

@@ -23,6 +23,7 @@ struct LaunchOptions {
     std::optional<bool> vsync;         ///< for this run; none = the player's setting
     std::optional<float> renderScale;  ///< the 3-D picture's side against the window's (0.25..1)
     std::vector<std::string> levelFilesToCheck;  ///< `nokthar level check FILE...`
+    std::optional<bool> consent;  ///< --consent yes|no answers the privacy question unasked
 
     // A round to open at once, skipping the boot and the menus (names as in the game's tables).
     std::string level;  ///< "Mansion", "Hospital" or "School"; empty = boot normally
@@ -35,6 +36,7 @@ struct LaunchOptions {
     int rounds = 1;
     bool json = false;              ///< a JSON summary after the round lines
     float roundTimeLimit = 900.0f;  ///< an autoplay round still going after this is timed out [s]
+    bool takeOffers = false;        ///< --offers take: the autoplay player watches the videos
 };
 
 constexpr int kBadCommandLineExitCode = 2;

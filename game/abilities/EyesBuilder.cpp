@@ -89,17 +89,20 @@ MoreEyesManager& BuildMoreEyesWindow(engine::Scene& scene) {
     panel.AddComponent<engine::Image>().color = kPanel;
     Caption(Element("Title", panel, {0.5f, 1.0f}, {0, -90}, {820, 120}), "+3", 80.0f);
 
-    engine::GameObject& video = Element("VideoButton", panel, {0.3f, 0.45f}, {0, 0}, {340, 160});
+    engine::GameObject& video =
+        Element("MoreEyesVideoButton", panel, {0.3f, 0.45f}, {0, 0}, {340, 160});
     AddButton(video, kButton).onClick.AddListener([&window] { window.ShowAd(); });
     Caption(video, "\u25B6", 64.0f);
 
-    engine::GameObject& coins = Element("CoinsButton", panel, {0.7f, 0.45f}, {0, 0}, {340, 160});
+    engine::GameObject& coins =
+        Element("MoreEyesCoinsButton", panel, {0.7f, 0.45f}, {0, 0}, {340, 160});
     engine::Button& coinsButton = AddButton(coins, kButton);
     coinsButton.onClick.AddListener([&window] { window.BuyMoreEyesWithCoins(); });
     window.getMoreEyesWithCoinsButton = &coinsButton;
     window.moreEyesPriceWithCoinsLabel = &Caption(coins, "", 56.0f);
 
-    engine::GameObject& close = Element("CloseButton", panel, {1.0f, 1.0f}, {-60, -60}, {90, 90});
+    engine::GameObject& close =
+        Element("MoreEyesCloseButton", panel, {1.0f, 1.0f}, {-60, -60}, {90, 90});
     AddButton(close, kButton).onClick.AddListener([&window] { window.Close(); });
     Caption(close, "X", 48.0f);
     // Disabled, not deactivated: the window's own Start must run to observe CLOSE_WINDOW.

@@ -43,6 +43,11 @@ std::string AutoplayReport::Line(const AutoplayRound& round) const {
     line += ", deaths " + std::to_string(stats.deaths);
     line += ", revives " + std::to_string(stats.revives);
     line += ", coins " + std::to_string(round.coinsPaid);
+    line += ", offers taken ";
+    if (stats.offersTaken.empty())
+        line += "none";
+    for (std::size_t i = 0; i < stats.offersTaken.size(); ++i)
+        line += (i ? " + " : "") + stats.offersTaken[i];
     return line;
 }
 
@@ -69,6 +74,7 @@ std::string AutoplayReport::Json() const {
                           {"deaths", round.stats.deaths},
                           {"revives", round.stats.revives},
                           {"coins", round.coinsPaid},
+                          {"offersTaken", round.stats.offersTaken},
                           {"endedIn", round.endedIn}});
     }
     nlohmann::ordered_json summary = {{"level", setup_.level},

@@ -28,7 +28,8 @@ std::string ActiveSceneName() {
 
 }  // namespace
 
-AutoplaySession::AutoplaySession(Settings settings) : settings_(std::move(settings)) {}
+AutoplaySession::AutoplaySession(Settings settings)
+    : settings_(std::move(settings)), offers_(settings_.offers) {}
 
 void AutoplaySession::Begin() {
     StartNext();
@@ -49,6 +50,7 @@ void AutoplaySession::StartNext() {
 void AutoplaySession::AfterFrame(float unscaledDeltaSeconds) {
     if (finished())
         return;
+    offers_.AfterFrame(unscaledDeltaSeconds, stats_.get());
     if (!player_) {
         if (stats_) {  // the level is gone: the round is over once its result screen has run
             if (ResultReached(unscaledDeltaSeconds)) {
@@ -85,6 +87,8 @@ bool AutoplaySession::ResultReached(float unscaledDeltaSeconds) {
     const std::string scene = ActiveSceneName();
     afterLevelSeconds_ += unscaledDeltaSeconds;
     if (scene == MyScenes::WIN || scene == MyScenes::GAME_OVER) {
+        if (offers_.busy())
+            return false;  // a video for the doubled reward is still to be watched
         ++resultFrames_;
         return resultFrames_ >= kResultFramesToSettle;
     }

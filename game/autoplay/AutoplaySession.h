@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/autoplay/AutoplayOffers.h"
 #include "game/autoplay/AutoplayRound.h"
 #include "game/autoplay/AutoplayStats.h"
 
@@ -20,7 +21,8 @@ class AutoplaySession {
 public:
     struct Settings {
         int rounds = 1;
-        float roundTimeLimit = 900.0f;     ///< a round still going after this is timed out [s]
+        float roundTimeLimit = 900.0f;  ///< a round still going after this is timed out [s]
+        AutoplayOffers::Policy offers = AutoplayOffers::Policy::Decline;
         std::function<void()> startRound;  ///< opens the level scene
         std::function<void()> roundBegan;  ///< the level's first frame with the player in it
         std::function<void(const AutoplayRound&)> roundEnded;  ///< each round, as it ends
@@ -52,6 +54,7 @@ private:
     int resultFrames_ = 0;  // frames seen in the result screen
     float afterLevelSeconds_ = 0.0f;
     int coinsAtStart_ = 0;  // the balance when the round opened [coins]
+    AutoplayOffers offers_;
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace game {
 
 // What the autoplay player knows about its own round, kept beyond the level scene so the
@@ -10,7 +13,8 @@ struct AutoplayStats {
     int eyesUsed = 0;
     int deaths = 0;
     int revives = 0;
-    bool leftThroughExit = false;  ///< tapped the exit door while the HUD called to escape
+    bool leftThroughExit = false;          ///< tapped the exit door while the HUD called to escape
+    std::vector<std::string> offersTaken;  ///< videos watched for an offer, in order
 };
 
 }  // namespace game

@@ -54,6 +54,7 @@
 #include "game/scenes/RoundBuilder.h"
 #include "game/scenes/StandInScenes.h"
 #include "game/scenes/WinScene.h"
+#include "game/services/AdsManager.h"
 #include "game/services/LevelLoadedCustomEvent.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/RemoteConfigInit.h"
@@ -216,6 +217,19 @@ void LoadTexts(const GameEnvironment& environment) {
     engine::Localization::Instance().Load(folder, language);
 }
 
+// The advertising of the run, over the provider settings.json chooses. A headless run has
+// nobody to ask for consent: without --consent it runs without consent and keeps no answer.
+void InstallAds(engine::Runtime& runtime, OnlineServices& online,
+                const GameEnvironment& environment) {
+    const AdSettings& settings = online.settings().ads;
+    auto& ads = runtime.AddSystem(std::make_unique<AdsManager>(
+        AdsManager::MakeProvider(settings, &online.http(), runtime.settings().seed), settings));
+    if (environment.consent)
+        ads.SetUnattendedConsent({environment.consent, true});
+    else if (runtime.settings().headless)
+        ads.SetUnattendedConsent({false, false});
+}
+
 }  // namespace
 
 void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
@@ -228,8 +242,10 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     LightBehaviours::Register();
     PropBehaviours::Register();
     runtime.AddSystem(std::make_unique<LocalSavedGames>(environment.dataDirectory));
-    OnlineServices::Install(runtime, environment.dataDirectory, environment.cache(),
-                            Settings::Load(environment.config(), environment.contentDirectory));
+    OnlineServices& online =
+        OnlineServices::Install(runtime, environment.dataDirectory, environment.cache(),
+                                Settings::Load(environment.config(), environment.contentDirectory));
+    InstallAds(runtime, online, environment);
 
     // Build order: the boot chain walks it one index at a time.
     Register(runtime, MyScenes::INIT_NINTENDO_SWITCH_IF_NEEDED,
@@ -272,6 +288,10 @@ void StartRoundNow() {
         engine::DontDestroyOnLoad(services);
     }
     engine::Runtime::Current().StepFrames(1);  // the dependency check and the defaults
+    // The consent screen is skipped too: the ads start on the answer kept, or the one given
+    // without asking.
+    if (AdsManager* ads = AdsManager::Find())
+        ads->Init({}, nullptr);
     // Read after the unlock flags have loaded: the rounds played decide the first launch.
     InitGame::LoadPlayCounter();
     engine::Runtime::Current().scenes().LoadSceneNow(ToString(GameState::level));

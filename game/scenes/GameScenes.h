@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,7 @@ struct GameEnvironment {
     std::filesystem::path configDirectory;   ///< settings.json, own bindings; empty = data
     std::filesystem::path cacheDirectory;    ///< last remote configuration; empty = data
     std::string language;                    ///< asked for (--language); empty = the locale's
+    std::optional<bool> consent;             ///< --consent yes|no; none = ask the player
 
     const std::filesystem::path& config() const {
         return configDirectory.empty() ? dataDirectory : configDirectory;

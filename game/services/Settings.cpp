@@ -64,6 +64,7 @@ public:
             return Wrong(key, "must be a whole number above 0");
         target = value->get<std::size_t>();
     }
+    const nlohmann::json* Object(const char* key) { return Find(key); }
     void WarnUnknownKeys() const {
         for (const auto& [key, value] : document_.items()) {
             if (!known_.count(key))
@@ -140,6 +141,10 @@ Settings Settings::Load(const std::filesystem::path& dataDirectory,
     reader.PositiveCount("analyticsBatchSize", settings.analyticsBatchSize);
     reader.Seconds("analyticsUploadIntervalSeconds", settings.analyticsUploadIntervalSeconds,
                    kShortestUploadIntervalSeconds, kLongestUploadIntervalSeconds);
+    reader.Url("gameServicesUrl", settings.gameServicesUrl, {"http://", "https://"},
+               "http:// or https://");
+    if (const nlohmann::json* ads = reader.Object("ads"))
+        settings.ads = AdSettings::Parse(*ads, path.string());
     reader.WarnUnknownKeys();
     return settings;
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "game/services/AdSettings.h"
+
 namespace game {
 
 // The online-service settings: "settings.json" in the data directory, every key optional. The
@@ -18,6 +20,8 @@ public:
     std::string analyticsCollectorUrl;             // http:// or https://; empty = local file only
     std::size_t analyticsBatchSize = 50;           ///< events per post [count]
     float analyticsUploadIntervalSeconds = 30.0f;  ///< longest wait of a partial batch [s]
+    AdSettings ads;                                // "ads": the provider and its tuning
+    std::string gameServicesUrl;  // http:// or https://; empty = unlocks and scores stay local
 
     static Settings Defaults(const std::filesystem::path& contentDirectory);
     // Reads the file when there is one. A malformed file, or a value of the wrong kind, is

@@ -1,5 +1,8 @@
 #include "game/shell/InitGame.h"
 
+#include <functional>
+#include <utility>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Runtime.h"
@@ -7,12 +10,35 @@
 #include "game/core/GameState.h"
 #include "game/core/MyScenes.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/services/AdsManager.h"
+#include "game/shell/ConsentScreens.h"
 
 namespace game {
 
 void InitGame::Start() {
-    // No advertising start-up runs first on this platform: go on at once.
-    LoadGame();
+    AdsManager* ads = AdsManager::Find();
+    if (!ads) {
+        LoadGame();
+        return;
+    }
+    // Consent first: the game leaves the boot chain only once it is known.
+    engine::Ref<InitGame> self(this);
+    ConsentPrompts prompts;
+    prompts.toggleDialog = [](std::function<void(bool)> answer) {
+        ConsentScreens::ShowToggleDialog(std::move(answer));
+    };
+    prompts.consentScreen = [] { ShowConsentDialog(); };
+    ads->Init(std::move(prompts), [self] {
+        if (InitGame* live = self.Get())
+            live->LoadGame();
+    });
+}
+
+void InitGame::ShowConsentDialog() {
+    ConsentScreens::ShowConsentScreen([](bool hasConsent) {
+        if (AdsManager* ads = AdsManager::Find())
+            ads->GdprHasConsent(hasConsent);
+    });
 }
 
 void InitGame::LoadGame() {

@@ -13,6 +13,9 @@ public:
     // Reads "PLAY_COUNTER" (rounds since install) and whether this is the first launch; a round
     // opened straight from the command line needs it as much as the boot does.
     static void LoadPlayCounter();
+    // The in-scene consent screen of the remote variants other than 1; its buttons answer the
+    // advertising manager.
+    static void ShowConsentDialog();
 
 protected:
     void Start() override;

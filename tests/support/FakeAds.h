@@ -15,15 +15,30 @@ class FakeAds : public game::AdsService {
 public:
     bool videoReady = true;
     bool interstitialDue = true;
+    bool interstitialReady = true;
+    bool displayAds = true;
+    bool bannerShown = false;
     std::vector<game::RewardedAd> shown;
     std::function<void(bool)> pending;
+    std::function<void(bool)> pendingInterstitial;
 
+    bool ShouldDisplayAds() const override { return displayAds; }
+    bool ShouldDisplayInterstitialAd() override { return interstitialDue; }
+    bool IsInterstitialAdAvailable() override { return interstitialReady; }
+    void ShowInterstitialAd(std::function<void(bool)> onDone) override {
+        pendingInterstitial = std::move(onDone);
+    }
+    void LoadInterstitial() override {}
     bool IsRewardedAdAvailable(game::RewardedAd) override { return videoReady; }
     void ShowRewardedAd(game::RewardedAd kind, std::function<void(bool)> onResult) override {
         shown.push_back(kind);
         pending = std::move(onResult);
     }
-    bool ShouldDisplayInterstitialAd() override { return interstitialDue; }
+    void ShowBanner() override { bannerShown = true; }
+    void HideBanner() override { bannerShown = false; }
+    bool IsShowingAd() const override {
+        return static_cast<bool>(pending) || static_cast<bool>(pendingInterstitial);
+    }
 
     // Answers the video on show; a second answer finds nothing pending.
     void Finish(bool rewarded) {

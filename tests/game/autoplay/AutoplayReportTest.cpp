@@ -29,7 +29,9 @@ AutoplayRound Round(int number, RoundOutcome outcome, float seconds, int bags,
 
 game::AutoplayReport ThreeRounds() {
     game::AutoplayReport report({"Mansion", "Krasue", "STANDARD", "Casual", 7, 3});
-    report.Add(Round(1, RoundOutcome::Won, 192.44f, 6, MyScenes::OUTRO));
+    AutoplayRound won = Round(1, RoundOutcome::Won, 192.44f, 6, MyScenes::OUTRO);
+    won.stats.offersTaken = {"revive", "double reward"};
+    report.Add(won);
     report.Add(Round(2, RoundOutcome::Lost, 75.0f, 2, MyScenes::GAME_OVER));
     report.Add(Round(3, RoundOutcome::TimedOut, 900.0f, 4));
     return report;
@@ -38,13 +40,14 @@ game::AutoplayReport ThreeRounds() {
 TEST(AutoplayReportTest, OneLinePerRoundSaysHowItEnded) {
     const game::AutoplayReport report = ThreeRounds();
     EXPECT_EQ(report.Line(report.rounds()[0]),
-              "round 1/3: won in 03:12.4, bags 6/6, eyes used 1, deaths 2, revives 1, coins 150");
+              "round 1/3: won in 03:12.4, bags 6/6, eyes used 1, deaths 2, revives 1, coins 150, "
+              "offers taken revive + double reward");
     EXPECT_EQ(report.Line(report.rounds()[1]),
               "round 2/3: lost in 01:15.0 (then \"Over\"), bags 2/6, eyes used 1, deaths 2, "
-              "revives 1, coins 0");
+              "revives 1, coins 0, offers taken none");
     EXPECT_EQ(report.Line(report.rounds()[2]),
               "round 3/3: timed out after 15:00.0, bags 4/6, eyes used 1, deaths 2, revives 1, "
-              "coins 0");
+              "coins 0, offers taken none");
 }
 
 TEST(AutoplayReportTest, SummaryAndJsonCountTheOutcomes) {
@@ -66,6 +69,8 @@ TEST(AutoplayReportTest, SummaryAndJsonCountTheOutcomes) {
     EXPECT_DOUBLE_EQ(json["rounds"][0]["seconds"].get<double>(), 192.4);
     EXPECT_EQ(json["rounds"][2]["result"], "timed out");
     EXPECT_EQ(json["rounds"][1]["endedIn"], "Over");
+    EXPECT_EQ(json["rounds"][0]["offersTaken"], nlohmann::json({"revive", "double reward"}));
+    EXPECT_TRUE(json["rounds"][1]["offersTaken"].empty());
 }
 
 TEST(AutoplayReportTest, NoRoundsIsNoWinRate) {
