@@ -1,4 +1,5 @@
 #include "game/levels/LevelParser.h"
+#include "game/core/JournalEntryId.h"
 
 #include <charconv>
 #include <cmath>
@@ -262,6 +263,8 @@ private:
                     Error(key.column, "bad number '" + value + "' for " + key.text);
                 continue;
             }
+            if (key.text == "journal" && !JournalEntryIdFromName(value))
+                Error(key.column, "no journal entry is named '" + value + "'");
             if (const SettingRule* rule = kind ? kind->FindSetting(key.text) : nullptr)
                 CheckValue(*rule, key, value);
         }

@@ -47,6 +47,9 @@
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelKinds.h"
 #include "game/levels/LevelSceneDefinition.h"
+#include "game/results/journal/JournalBehaviours.h"
+#include "game/results/journal/JournalBook.h"
+#include "game/results/journal/JournalBuilder.h"
 #include "game/round/GameManager.h"
 #include "game/round/HudIcons.h"
 #include "game/scenes/GameOverScene.h"
@@ -121,6 +124,7 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
              BuildSprint(scene);
              ConnectRoundToHud(BuildEyes(scene, EyesLevelValues::FromSettings(LevelSettingsOf())));
              BuildMeat(scene);
+             BuildJournal(scene);
          },
          level.prepare});
 }
@@ -150,6 +154,7 @@ void InstallEngineSystems(engine::Runtime& runtime, const GameEnvironment& envir
     engine::AudioManager::SetSoundsDirectory(environment.contentDirectory / "sounds");
     HudIcons::SetDirectory(environment.contentDirectory / "hud");
     LevelKinds::Load(environment.contentDirectory);
+    JournalBook::SetDirectory(environment.contentDirectory / "journal");
     engine::AudioManager::Current();
 }
 
@@ -239,6 +244,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     InstallEngineSystems(runtime, environment);
     FurnitureBehaviours::Register();  // level kinds get their behaviour as the levels build
     RegisterDoorBehaviours();
+    JournalBehaviours::Register();
     LightBehaviours::Register();
     PropBehaviours::Register();
     runtime.AddSystem(std::make_unique<LocalSavedGames>(environment.dataDirectory));

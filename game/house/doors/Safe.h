@@ -10,7 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/routine/Routine.h"
 #include "game/house/Interactable.h"
-#include "game/house/doors/SafeJournalEntry.h"
+#include "game/results/journal/JournalData.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ public:
     engine::Ref<engine::GameObject> startTransforn;  ///< the door itself, once it opens
     int codesCounter = 0;                            ///< code fragments found
     std::array<std::shared_ptr<engine::Mesh>, kCodeFragments> codeFragmentMesh;  ///< 1 to 4
-    SafeJournalEntry safe;                                         ///< unlocked with the safe
+    JournalData safe{JournalEntryId::SAFE_CODE};                   ///< unlocked with the safe
     std::array<std::string, kCodeFragments> safeCodeFoundMessage;  ///< safe_code_1 to 4
     engine::Ref<engine::GameObject> key;                           ///< the basement key inside
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/core/Messenger.h"
-#include "game/house/furniture/FurnitureJournalEntry.h"
+#include "game/results/journal/JournalData.h"
 
 namespace game {
 

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/house/furniture/OpeningFurniture.h"
+#include "game/results/journal/JournalData.h"
 
 namespace game {
-
-class FurnitureJournalEntry;
 
 // A chest freezer's lid. What lies inside is taken the moment the lid is tapped, and a note
 // inside is read once. The lid cannot be tapped while it moves.
 class Freezer : public OpeningFurniture {
 public:
-    std::shared_ptr<FurnitureJournalEntry> journalEntry;  ///< optional
+    std::optional<JournalData> journalEntry;  ///< optional
 
     Freezer() { soundGroupName = "freezer"; }
 

@@ -14,12 +14,12 @@
 #include "game/house/furniture/Cupboard.h"
 #include "game/house/furniture/Drawer.h"
 #include "game/house/furniture/Freezer.h"
-#include "game/house/furniture/StoredJournalEntry.h"
 #include "game/house/furniture/Suitcase.h"
 #include "game/house/furniture/Toilet.h"
 #include "game/house/furniture/Wardrobe.h"
 #include "game/levels/LevelBehaviours.h"
 #include "game/levels/LevelData.h"
+#include "game/results/journal/JournalData.h"
 
 namespace game {
 namespace {
@@ -46,11 +46,9 @@ std::shared_ptr<engine::Material> SearchedLook(const engine::MeshRenderer* rende
     return searched;
 }
 
-std::shared_ptr<FurnitureJournalEntry> JournalOf(const LevelObject& source) {
-    const std::string entry = source.Get("journal");
-    if (entry.empty())
-        return nullptr;
-    return std::make_shared<StoredJournalEntry>(entry);
+// The level check has made sure the name is an entry's.
+std::optional<JournalData> JournalOf(const LevelObject& source) {
+    return JournalData::Find(source.Get("journal"));
 }
 
 // The moving part with its behaviour, a kinematic body that carries it, and its open pose.

@@ -1,7 +1,7 @@
 #include "game/house/furniture/Suitcase.h"
 
 #include "game/core/Messenger.h"
-#include "game/house/furniture/FurnitureJournalEntry.h"
+#include "game/results/journal/JournalData.h"
 
 namespace game {
 

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/house/furniture/OpeningFurniture.h"
+#include "game/results/journal/JournalData.h"
 
 namespace game {
-
-class FurnitureJournalEntry;
 
 // A suitcase whose lid opens on the journal entry kept in it: the entry is read on the first
 // tap, before the lid moves. Silent, and tappable while the lid moves.
 class Suitcase : public OpeningFurniture {
 public:
-    std::shared_ptr<FurnitureJournalEntry> suitcase;  ///< the entry inside; optional
+    std::optional<JournalData> suitcase;  ///< the entry inside; optional
 
     Suitcase() { soundGroupName.clear(); }
 

@@ -1,21 +1,19 @@
 #include "game/house/props/PropJournal.h"
 
-#include "game/core/Messenger.h"
-#include "game/house/furniture/StoredJournalEntry.h"
+#include <optional>
+
+#include "game/results/journal/JournalData.h"
 
 namespace game {
 
 bool PropJournal::IsUnlocked(const std::string& entry) {
-    return StoredJournalEntry(entry).IsUnlocked();
+    const std::optional<JournalData> data = JournalData::Find(entry);
+    return data && data->IsUnlocked();
 }
 
 bool PropJournal::UnlockWithNote(const std::string& entry) {
-    StoredJournalEntry stored(entry);
-    if (entry.empty() || stored.IsUnlocked())
-        return false;
-    Messenger::post(Messages::FEEDBACK_LABEL, stored.GetShortText());
-    stored.Unlock();
-    return true;
+    const std::optional<JournalData> data = JournalData::Find(entry);
+    return data && data->UnlockWithFeedback();
 }
 
 }  // namespace game
