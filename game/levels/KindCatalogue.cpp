@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/BoundedFile.h"
+#include "engine/render/MeshFile.h"
 #include "game/levels/LevelLayers.h"
 #include "game/levels/LevelPalette.h"
 
@@ -374,6 +375,8 @@ private:
                 kind_.doorway = true;
             else if (flag == "leftOutOfScenes")
                 kind_.leftOutOfScenes = true;
+            else if (flag == "bodyFromParts")
+                kind_.bodyFromParts = true;
             else
                 Error(words[i], "unknown flag '" + flag + "'");
         }
@@ -439,13 +442,26 @@ private:
         part.euler = VectorOption(options, "turn").value_or(glm::vec3(0.0f));
         if (auto colour = options.values.find("colour"); colour != options.values.end())
             part.colour = Colour(colour->second);
-        else
+        else if (part.mesh.empty())
             Error(words[0], "a part needs colour=");
+        if (!part.mesh.empty())
+            CheckMesh(words[1], part.mesh);
         if (auto name = options.values.find("name"); name != options.values.end())
             part.name = name->second.text;
         part.active = !options.flags.contains("hidden");
         part.tappable = options.flags.contains("tappable");
         Parts().push_back(std::move(part));
+    }
+
+    // A model file of the content's models folder, beside the kinds folder, that loads.
+    void CheckMesh(const Word& at, const std::string& mesh) {
+        const std::filesystem::path folder = std::filesystem::path(file_).parent_path();
+        if (folder.empty())
+            return;  // a text without a home: nothing to look beside
+        const std::filesystem::path path = folder.parent_path() / "models" / mesh;
+        const engine::MeshFile::Load load = engine::MeshFile::Read(path);
+        if (!load.mesh)
+            Error(at, "model " + mesh + ": " + load.error);
     }
 
     // box size=x,y,z [at=x,y,z] [trigger] [shield]

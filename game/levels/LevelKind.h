@@ -53,7 +53,7 @@ struct ModelPart {
     std::string mesh;        ///< a model file in content/models; empty for a primitive
     glm::vec3 offset{0.0f};  ///< [m]
     glm::vec3 size{1.0f};    ///< scale of the 1 m primitive (cylinders, capsules: 2 m tall)
-    std::string colour;      ///< palette name
+    std::string colour;      ///< palette name; a mesh keeps its own colours when empty
     std::string name;        ///< child name code looks for; empty for a plain part
     glm::vec3 euler{0.0f};   ///< [degrees]
     bool active = true;
@@ -101,6 +101,7 @@ struct LevelKind {
     bool onCeiling = false;         ///< hangs under the ceiling: exempt from the floor test
     bool doorway = false;           ///< stands in a door cell of the plan, never in the list
     bool leftOutOfScenes = false;   ///< checked in the files, not built: no behaviour yet
+    bool bodyFromParts = false;     ///< furniture: its parts draw the body, the boards only block
     KindBuilder builder = KindBuilder::Parts;
     std::vector<ModelPart> parts;
     std::vector<ModelBox> boxes;

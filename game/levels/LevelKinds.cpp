@@ -35,6 +35,11 @@ std::unique_ptr<KindCatalogue>& Current() {
     return catalogue;
 }
 
+std::filesystem::path& CurrentContent() {
+    static std::filesystem::path content;
+    return content;
+}
+
 const KindCatalogue& InUse() {
     if (!Current())
         LevelKinds::Load(NOKTHAR_BUILT_CONTENT_DIR);
@@ -54,9 +59,15 @@ std::filesystem::path LevelKinds::Folder(const std::filesystem::path& contentDir
 const LevelErrors& LevelKinds::Load(const std::filesystem::path& contentDirectory) {
     Current() =
         std::make_unique<KindCatalogue>(KindCatalogue::LoadFolder(Folder(contentDirectory)));
+    CurrentContent() = contentDirectory;
     for (const LevelError& error : Current()->errors)
         spdlog::error("{}", error.ToString());
     return Current()->errors;
+}
+
+std::filesystem::path LevelKinds::ModelsFolder() {
+    InUse();
+    return CurrentContent() / "models";
 }
 
 const LevelErrors& LevelKinds::Errors() {

@@ -21,6 +21,8 @@ public:
     static const LevelErrors& Load(const std::filesystem::path& contentDirectory);
     static const LevelErrors& Errors();
     static std::filesystem::path Folder(const std::filesystem::path& contentDirectory);
+    // Where the catalogue's model files are: the models folder of the content in use.
+    static std::filesystem::path ModelsFolder();
     // The level-wide values a file's `setting` lines may give; any other key is refused.
     static const std::vector<SettingRule>& LevelSettings();
     static const SettingRule* FindLevelSetting(std::string_view key);

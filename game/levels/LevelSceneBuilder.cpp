@@ -288,7 +288,10 @@ private:
         const std::string frontColour = kind.Colour("front", "wood");
         auto solid = [&](const glm::vec3& centre, const glm::vec3& size) {
             GameObject& part =
-                models_.Part(root, Shape(PrimitiveType::Cube, centre, size, bodyColour));
+                kind.bodyFromParts
+                    ? models_.Point(root, "Part", centre)
+                    : models_.Part(root, Shape(PrimitiveType::Cube, centre, size, bodyColour));
+            part.transform().SetLocalScale(size);
             part.SetLayer(furniture);
             Shield(ModelBuilder::Box(part, glm::vec3(0.0f), glm::vec3(1.0f)));
         };

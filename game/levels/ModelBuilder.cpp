@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFile.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/levels/LevelKinds.h"
 #include "game/levels/LevelPalette.h"
 
 namespace game {
@@ -38,8 +41,21 @@ engine::GameObject& ModelBuilder::Part(engine::GameObject& parent, const ModelPa
     object.transform().SetLocalRotation(Euler(part.euler));
     object.transform().SetLocalScale(part.size);
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = engine::Mesh::SharedPrimitive(part.shape);
-    renderer.SetSharedMaterial(palette_.Get(part.colour));
+    if (part.mesh.empty()) {
+        renderer.mesh = engine::Mesh::SharedPrimitive(part.shape);
+        renderer.SetSharedMaterial(palette_.Get(part.colour));
+    } else {
+        const engine::MeshFile::Load& model =
+            engine::MeshFile::Shared(LevelKinds::ModelsFolder() / part.mesh);
+        renderer.mesh = model.mesh ? model.mesh : engine::Mesh::SharedPrimitive(part.shape);
+        renderer.sharedMaterials.clear();
+        for (std::size_t slot = 0; slot < model.colours.size(); ++slot)
+            renderer.sharedMaterials.push_back(part.colour.empty()
+                                                   ? ModelColour(part.mesh, slot, model.colours)
+                                                   : palette_.Get(part.colour));
+        if (renderer.sharedMaterials.empty())
+            renderer.SetSharedMaterial(palette_.Get(part.colour.empty() ? "white" : part.colour));
+    }
     if (part.tappable) {
         object.SetLayer(engine::Layers::NameToLayer("Interactable"));
         Box(object, glm::vec3(0.0f), glm::vec3(1.0f));
@@ -47,6 +63,20 @@ engine::GameObject& ModelBuilder::Part(engine::GameObject& parent, const ModelPa
     if (!part.active)
         object.SetActive(false);
     return object;
+}
+
+std::shared_ptr<engine::Material> ModelBuilder::ModelColour(const std::string& mesh,
+                                                            std::size_t slot,
+                                                            const std::vector<glm::vec4>& colours) {
+    const std::string key = mesh + "#" + std::to_string(slot);
+    auto found = modelMaterials_.find(key);
+    if (found == modelMaterials_.end()) {
+        auto material = std::make_shared<engine::Material>(std::string("Standard"));
+        material->SetName(key);
+        material->SetColor(colours[slot]);
+        found = modelMaterials_.emplace(key, std::move(material)).first;
+    }
+    return found->second;
 }
 
 void ModelBuilder::Parts(engine::GameObject& parent, const std::vector<ModelPart>& parts) {

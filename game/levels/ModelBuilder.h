@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "game/levels/LevelKind.h"
 
 namespace engine {
+class Material;
 class GameObject;
 class BoxCollider;
 }  // namespace engine
@@ -35,7 +38,12 @@ public:
     LevelPalette& palette() { return palette_; }
 
 private:
+    // The material of one coloured part of a model file, shared by every copy of the model.
+    std::shared_ptr<engine::Material> ModelColour(const std::string& mesh, std::size_t slot,
+                                                  const std::vector<glm::vec4>& colours);
+
     LevelPalette& palette_;
+    std::map<std::string, std::shared_ptr<engine::Material>> modelMaterials_;
 };
 
 // Shorthand for one part.

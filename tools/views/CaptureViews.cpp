@@ -1,8 +1,11 @@
-// Draws fixed views of a seeded Mansion round offscreen at 1280x720 and writes them as PNG files,
-// so two builds of the renderer can be compared picture by picture:
-//   capture_views OUTPUT_DIR [RENDER_SCALE]
-// fade-60.png is the start view a second into the fade-in, start.png the same view once it is
-// over, look-<degrees>.png the view from the player's eyes turned about, exit.png the exit door.
+// Draws fixed views of a seeded round offscreen at 1280x720 and writes them as PNG files, so two
+// builds can be compared picture by picture:
+//   capture_views OUTPUT_DIR [RENDER_SCALE] [LEVEL]
+// LEVEL is Mansion (default), Hospital or School. fade-60.png is the start view a second into
+// the fade-in, start.png the same view once it is over, look-<degrees>.png the view from the
+// player's eyes turned about, exit.png the exit door, room.png the first bed (or school desk)
+// of the level, stairs.png the foot of the first flight, near-<Object>.png the first of each
+// piece of furniture close up.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,11 +50,21 @@ bool Write(const engine::gl::OffscreenOutput& output, const std::filesystem::pat
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: capture_views OUTPUT_DIR [RENDER_SCALE]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: capture_views OUTPUT_DIR [RENDER_SCALE] [LEVEL]\n");
         return 2;
     }
-    const float renderScale = argc == 3 ? std::strtof(argv[2], nullptr) : 1.0f;
+    const float renderScale = argc >= 3 ? std::strtof(argv[2], nullptr) : 1.0f;
+    const std::string levelName = argc == 4 ? argv[3] : "Mansion";
+    game::Level level = game::Level::Mansion;
+    if (levelName == "Hospital")
+        level = game::Level::Hospital;
+    else if (levelName == "School")
+        level = game::Level::School;
+    else if (levelName != "Mansion") {
+        std::fprintf(stderr, "unknown level '%s'\n", levelName.c_str());
+        return 2;
+    }
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
     auto made = engine::gl::EglContext::CreateSurfaceless();
@@ -75,7 +88,7 @@ int main(int argc, char** argv) {
         engine::Random::Seed(kSeed);
         Bibloteka::Utils::Generator().seed(kSeed);
         game::InstallGame(runtime, {data, NOKTHAR_CONTENT_DIR});
-        game::GameState::level = game::Level::Mansion;
+        game::GameState::level = level;
         game::GameState::difficulty = game::Difficulty::Normal;
         // No monster walks into a view.
         game::GameState::enemy = game::Enemy::Sandbox;
@@ -105,16 +118,37 @@ int main(int argc, char** argv) {
             runtime.StepFrames(1);
             ok &= Write(output, out / ("look-" + std::to_string(degrees) + ".png"));
         }
-        if (const engine::GameObject* exit = engine::GameObject::FindWithTag("ExitDoor")) {
-            const glm::vec3 door = exit->transform().position();
-            const glm::vec3 front = door + exit->transform().forward() * 3.0f;
+        // A view from `distance` in front of an object, at eye height, looking at its middle.
+        auto lookAt = [&](const engine::GameObject& object, float distance, float sideways,
+                          const char* file) {
+            const glm::vec3 at = object.transform().position();
+            const glm::vec3 front = at + object.transform().forward() * distance +
+                                    object.transform().right() * sideways;
             viewObject.transform().SetPosition(front + glm::vec3(0.0f, 1.6f, 0.0f));
-            const glm::vec3 toDoor = glm::normalize(door + glm::vec3(0.0f, 1.0f, 0.0f) -
-                                                    viewObject.transform().position());
-            viewObject.transform().SetRotation(glm::quatLookAtLH(toDoor, glm::vec3(0, 1, 0)));
+            const glm::vec3 toObject = glm::normalize(at + glm::vec3(0.0f, 0.8f, 0.0f) -
+                                                      viewObject.transform().position());
+            viewObject.transform().SetRotation(glm::quatLookAtLH(toObject, glm::vec3(0, 1, 0)));
             runtime.StepFrames(1);
-            ok &= Write(output, out / "exit.png");
+            ok &= Write(output, out / file);
+        };
+        if (const engine::GameObject* exit = engine::GameObject::FindWithTag("ExitDoor"))
+            lookAt(*exit, 3.0f, 0.0f, "exit.png");
+        for (const char* prefix : {"Bed_", "HospitalBed_", "SchoolDesk_"}) {
+            if (const engine::GameObject* room =
+                    engine::GameObject::Find(prefix + std::string("1"))) {
+                lookAt(*room, 2.6f, 0.8f, "room.png");
+                break;
+            }
         }
+        // The first of each piece of furniture the level has, close up.
+        for (const char* piece :
+             {"Wardrobe_1", "Cupboard_1", "Toilet_1", "StaticTv_1", "Sofa_1", "Shelf_1", "Table_1",
+              "Desk_1", "Lamp_1", "Freezer_1", "Drawer_1", "Safe_1", "Crate_1"}) {
+            if (const engine::GameObject* found = engine::GameObject::Find(piece))
+                lookAt(*found, 2.0f, 0.6f, (std::string("near-") + piece + ".png").c_str());
+        }
+        if (const engine::GameObject* step = engine::GameObject::FindWithTag("stairs"))
+            lookAt(*step, 2.5f, 0.0f, "stairs.png");
         game::ShutdownGame();
     }
     return ok ? 0 : 1;

@@ -160,6 +160,14 @@ TEST(KindCatalogue, AFolderOfKindsIsTheCatalogue) {
     EXPECT_TRUE(catalogue.Find("Node")->mustBeReachable);
     EXPECT_EQ(catalogue.Find("Node")->file, (folder.path() / "Node.kind").string());
 
+    // A model the catalogue names must be in the models folder beside it, and load.
+    Write(folder.path() / "Bed.kind", "kind Bed\npart mesh=bed.mesh size=1,1,2\n");
+    const KindCatalogue missingModel = KindCatalogue::LoadFolder(folder.path());
+    ASSERT_EQ(missingModel.errors.size(), 1u);
+    EXPECT_EQ(missingModel.errors[0].line, 2);
+    EXPECT_EQ(missingModel.errors[0].column, 6);
+    EXPECT_NE(missingModel.errors[0].message.find("model bed.mesh: "), std::string::npos);
+
     testsupport::TemporaryDataDirectory empty("nokinds");
     const KindCatalogue none = KindCatalogue::LoadFolder(empty.path());
     ASSERT_EQ(none.errors.size(), 1u);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFile.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameState.h"
 #include "game/levels/LevelKinds.h"
+#include "game/levels/LevelObjectSettings.h"
 #include "game/levels/LevelPalette.h"
 #include "game/round/CollectibleAnimationHandler.h"
 #include "game/scenes/GameScenes.h"
@@ -86,9 +89,10 @@ protected:
         game::LevelKinds::Load(NOKTHAR_CONTENT_DIR);
     }
 
-    void StartMansion(const fs::path& content) {
+    void StartMansion(const fs::path& content) { Start(content, game::Level::Mansion); }
+    void Start(const fs::path& content, game::Level level) {
         game::InstallGame(runtime, {data.path(), content});
-        game::GameState::level = game::Level::Mansion;
+        game::GameState::level = level;
         game::StartRoundNow();
         runtime.StepFrames(30);
     }
@@ -137,6 +141,50 @@ TEST_F(KindCatalogueSceneTest, TheKeyThatFliesIsTheKeyInTheSafe) {
     const std::vector<Look> inSafe = LookOf(*key);
     EXPECT_FALSE(inSafe.empty());
     EXPECT_EQ(inSafe, LookOf(*animations->keyTemplate.Get()));
+}
+
+// The furniture a player meets, per level: each drawn by the model file its kind names.
+struct Furnished {
+    game::Level level;
+    std::vector<std::string> kinds;
+};
+
+TEST_F(KindCatalogueSceneTest, FurnitureIsDrawnWithTheModelsItsKindsName) {
+    const std::vector<Furnished> levels = {
+        {game::Level::Mansion,
+         {"Bed", "Wardrobe", "Cupboard", "Toilet", "StaticTv", "Sofa", "Shelf", "Table", "Safe",
+          "Lamp"}},
+        {game::Level::Hospital, {"HospitalBed", "Wardrobe", "Toilet", "Desk", "Sofa", "StaticTv"}},
+        {game::Level::School,
+         {"SchoolDesk", "Wardrobe", "Toilet", "Desk", "Shelf", "Piano", "StaticTv"}},
+    };
+    for (const Furnished& furnished : levels) {
+        SCOPED_TRACE(game::ToString(furnished.level));
+        Start(NOKTHAR_CONTENT_DIR, furnished.level);
+        std::map<std::string, int> drawn;
+        for (auto* settings : engine::FindObjectsOfType<game::LevelObjectSettings>(true)) {
+            const game::LevelKind* kind = game::LevelKinds::Find(settings->kind);
+            if (!kind)
+                continue;
+            for (const game::ModelPart& part : kind->parts) {
+                if (part.mesh.empty())
+                    continue;
+                const auto& model =
+                    engine::MeshFile::Shared(game::LevelKinds::ModelsFolder() / part.mesh);
+                ASSERT_NE(model.mesh, nullptr) << model.error;
+                std::vector<engine::MeshRenderer*> renderers;
+                settings->gameObject().GetComponentsInChildren(renderers, true);
+                for (engine::MeshRenderer* renderer : renderers) {
+                    if (renderer->mesh == model.mesh &&
+                        renderer->sharedMaterials.size() == model.colours.size())
+                        ++drawn[kind->name];
+                }
+            }
+        }
+        for (const std::string& kind : furnished.kinds)
+            EXPECT_GT(drawn[kind], 0) << kind << " is not drawn with its model";
+        game::ShutdownGame();
+    }
 }
 
 }  // namespace
