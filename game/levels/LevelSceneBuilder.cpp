@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/levels/FloorPlan.h"
 #include "game/levels/LevelBehaviours.h"
 #include "game/levels/LevelData.h"
 #include "game/levels/LevelInfo.h"
@@ -197,9 +198,6 @@ private:
             case KindBuilder::Light:
                 AddLight(root, kind, object);
                 break;
-            case KindBuilder::MapFragment:
-                fragments_.push_back(&root);
-                break;
             case KindBuilder::FloorMap:
                 maps_[object.floor] = &root;
                 break;
@@ -372,28 +370,24 @@ private:
             light.lightSets = engine::LightSets::Off;
     }
 
-    // One map per floor, kept out of sight; each fragment on the floor has a shadow on it that
-    // the fragment clears.
+    // One map object per floor carrying the plan as drawn: the map window draws from it.
     void BuildFloorMaps() {
+        static const std::map<Terrain, char> kDrawn = {
+            {Terrain::Void, FloorPlan::kOutside},  {Terrain::Floor, FloorPlan::kFloor},
+            {Terrain::Wall, FloorPlan::kWall},     {Terrain::Door, FloorPlan::kDoor},
+            {Terrain::Stairs, FloorPlan::kStairs}, {Terrain::Exit, FloorPlan::kExit}};
         for (auto& [floor, map] : maps_) {
             map->SetName("map" + std::to_string(floor));
-            map->transform().SetPosition({0.0f, -50.0f - 5.0f * floor, 0.0f});
-            const glm::vec2 size{level_.columns * level_.cellSize, level_.rows * level_.cellSize};
-            models_.Part(*map, Shape(PrimitiveType::Cube, {size.x * 0.5f, 0, size.y * 0.5f},
-                                     {size.x, 0.01f, size.y}, "map", "paper"));
-            for (GameObject* fragment : fragments_) {
-                auto* settings = fragment->GetComponent<LevelObjectSettings>();
-                if (settings->floor != floor)
-                    continue;
-                const glm::vec3 at = fragment->transform().position();
-                const std::string shadowName = "mapShadow_" + fragment->name();
-                models_.Part(*map, Shape(PrimitiveType::Cube, {at.x, 0.02f, at.z},
-                                         {settings->GetFloat("width", 2.0f) * 2.0f, 0.01f,
-                                          settings->GetFloat("depth", 2.0f) * 2.0f},
-                                         "shadow", shadowName));
-                settings->values["mapShadow"] = shadowName;
+            auto& plan = map->AddComponent<FloorPlan>();
+            plan.floor = floor;
+            plan.cellSize = level_.cellSize;
+            plan.rows.assign(static_cast<std::size_t>(level_.rows),
+                             std::string(static_cast<std::size_t>(level_.columns), ' '));
+            for (int row = 0; row < level_.rows; ++row) {
+                for (int column = 0; column < level_.columns; ++column)
+                    plan.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                        kDrawn.at(level_.TerrainAt(floor, column, row));
             }
-            map->SetActive(false);
         }
     }
 
@@ -418,7 +412,6 @@ private:
     LevelPalette palette_;
     ModelBuilder models_;
     std::vector<GameObject*> floors_;
-    std::vector<GameObject*> fragments_;
     std::map<int, GameObject*> maps_;
     std::map<std::string, int> counts_;
     glm::vec3 playerFeet_{0.0f};

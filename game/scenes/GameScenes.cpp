@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInputSystem.h"
 #include "game/abilities/EyesBuilder.h"
+#include "game/abilities/MapBuilder.h"
 #include "game/abilities/PotionsBuilder.h"
 #include "game/abilities/SprintBuilder.h"
 #include "game/core/EncryptedValuesManager.h"
@@ -125,6 +126,7 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
              ConnectRoundToHud(BuildEyes(scene, EyesLevelValues::FromSettings(LevelSettingsOf())));
              BuildMeat(scene);
              BuildJournal(scene);
+             BuildMap(scene);
          },
          level.prepare});
 }
