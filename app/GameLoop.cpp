@@ -30,6 +30,7 @@
 #include "engine/ui/gl/UiGlPass.h"
 #include "game/core/GameState.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/ProductName.h"
 #include "game/levels/LevelLoadFailures.h"
 #include "game/scenes/GameScenes.h"
 
@@ -237,6 +238,8 @@ int RunWindowed(engine::Runtime& runtime, engine::Window& window, const LaunchOp
 }  // namespace
 
 int RunGame(const LaunchOptions& options) {
+    // Before the log opens: its file carries the game's name.
+    engine::Application::SetProductName(game::kProductName);
     std::filesystem::path contentDirectory = options.contentDirectory;
     if (contentDirectory.empty()) {
         ContentSearch search = FindContentDirectory(ExecutableDirectory());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -24,6 +25,10 @@ public:
     static constexpr int kSleepSystemSetting = -2;  ///< the device's own screen time-out
 
     static const std::string& version();
+    // The game's name as its files and window carry it ("<name>.db", "<name>.log"); the game
+    // sets it before it opens any of them.
+    static const std::string& productName() { return productName_; }
+    static void SetProductName(std::string name) { productName_ = std::move(name); }
     static bool isHeadless() { return state_.headless; }
     static bool isFocused() { return state_.focused; }
     static bool isPaused() { return state_.paused; }
@@ -49,6 +54,7 @@ public:
 private:
     friend class Runtime;
     static inline ApplicationState state_{};
+    static inline std::string productName_ = "game";
 };
 
 }  // namespace engine

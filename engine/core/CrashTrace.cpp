@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <utility>
+
+#include "engine/core/Application.h"
 
 namespace engine {
 namespace {
@@ -15,6 +18,7 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 constexpr int kMaxFrames = 64;
 
 int traceFile = -1;  // opened up front: the handler may only make async-signal-safe calls
+char crashHeading[96] = "\n*** crashed: signal ";  // with the product's name, made up front
 
 void Write(int fd, const char* text) {
     if (fd >= 0) [[maybe_unused]]
@@ -24,7 +28,7 @@ void Write(int fd, const char* text) {
 void WriteTrace(int fd, int signal, void* const* frames, int count) {
     if (fd < 0)
         return;
-    Write(fd, "\n*** nokthar crashed: signal ");
+    Write(fd, crashHeading);
     char number[12];
     int length = 0;
     for (int value = signal; value > 0 && length < 11; value /= 10)
@@ -56,6 +60,8 @@ void InstallCrashTrace(const std::filesystem::path& file) {
     if (traceFile >= 0)
         ::close(traceFile);
     traceFile = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    std::snprintf(crashHeading, sizeof crashHeading, "\n*** %s crashed: signal ",
+                  Application::productName().c_str());
     // The first backtrace loads the unwinder, which allocates: do it now, not in the handler.
     void* warmUp[1];
     backtrace(warmUp, 1);

@@ -9,12 +9,14 @@
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include "engine/core/Application.h"
+
 namespace engine {
 
 namespace {
 
-// Game processes that share a data directory each keep a log of their own: "nokthar.log" for
-// the first, "nokthar-2.log" and on for others running at the same time. A log is taken by a
+// Game processes that share a data directory each keep a log of their own: "<product>.log" for
+// the first, "<product>-2.log" and on for others running at the same time. A log is taken by a
 // lock held for the whole run, and only the holder empties it, so a second process never cuts
 // off or interleaves with the first one's log.
 constexpr int kMaxLogsAtOnce = 8;
@@ -31,7 +33,7 @@ std::filesystem::path& CurrentLogFile() {
     return file;
 }
 
-// "nokthar.log" -> "nokthar.1.log": the log of an earlier run on that file.
+// "<product>.log" -> "<product>.1.log": the log of an earlier run on that file.
 std::filesystem::path PreviousLogName(const std::filesystem::path& file, int age) {
     return file.parent_path() / (file.stem().string() + "." + std::to_string(age) + ".log");
 }
@@ -50,7 +52,7 @@ void KeepPreviousLogs(const std::filesystem::path& file) {
 
 std::filesystem::path LogFileName(const std::filesystem::path& directory, int index) {
     return directory /
-           (index == 1 ? std::string("nokthar.log") : "nokthar-" + std::to_string(index) + ".log");
+           (Application::productName() + (index == 1 ? "" : "-" + std::to_string(index)) + ".log");
 }
 
 // The first log file no other process holds, locked and emptied; nothing when all are taken.
@@ -101,7 +103,7 @@ void InitLogging(const std::filesystem::path& dataDirectory, bool verboseConsole
         const std::filesystem::path logFile = TakeFreeLog(dataDirectory);
         if (logFile.empty()) {
             console->log(spdlog::details::log_msg(
-                "nokthar", spdlog::level::warn,
+                Application::productName(), spdlog::level::warn,
                 "no log file can be kept in " + dataDirectory.string() + " (not writable, or " +
                     std::to_string(kMaxLogsAtOnce) +
                     " game processes already running there); logging to the console only"));
@@ -114,12 +116,13 @@ void InitLogging(const std::filesystem::path& dataDirectory, bool verboseConsole
                 sinks.push_back(file);
                 CurrentLogFile() = logFile;
             } catch (const spdlog::spdlog_ex& failure) {
-                console->log(
-                    spdlog::details::log_msg("nokthar", spdlog::level::warn, failure.what()));
+                console->log(spdlog::details::log_msg(Application::productName(),
+                                                      spdlog::level::warn, failure.what()));
             }
         }
     }
-    auto logger = std::make_shared<spdlog::logger>("nokthar", sinks.begin(), sinks.end());
+    auto logger =
+        std::make_shared<spdlog::logger>(Application::productName(), sinks.begin(), sinks.end());
     logger->set_level(spdlog::level::debug);
     // Warnings and errors reach the file at once: they are what a crash report needs.
     logger->flush_on(spdlog::level::warn);

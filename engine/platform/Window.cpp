@@ -8,6 +8,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Application.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -47,8 +48,10 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
 Window::Result Window::Open(const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     // The desktop file's StartupWMClass and the Wayland app id: the launcher finds its window.
-    ::setenv("SDL_VIDEO_X11_WMCLASS", settings.windowClass.c_str(), 0);
-    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.windowClass.c_str(), 0);
+    const std::string& windowClass =
+        settings.windowClass.empty() ? Application::productName() : settings.windowClass;
+    ::setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
         return {nullptr, std::string("no video: ") + SDL_GetError()};
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -12,10 +12,10 @@ namespace engine {
 
 struct WindowSettings {
     std::string title = "Nokthar";
-    std::string windowClass = "nokthar";  ///< matches StartupWMClass of the desktop file
-    std::filesystem::path iconFile;       ///< PNG shown by the window manager; none when empty
-    int width = 1280;                     ///< [px]
-    int height = 720;                     ///< [px]
+    std::string windowClass;  ///< StartupWMClass of the desktop file; empty: the product's name
+    std::filesystem::path iconFile;  ///< PNG shown by the window manager; none when empty
+    int width = 1280;                ///< [px]
+    int height = 720;                ///< [px]
     bool fullscreen = false;
     bool vsync = true;
 };

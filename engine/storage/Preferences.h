@@ -14,7 +14,7 @@ class PreferencesSession;
 // was stored with gives the default. Every Set is on disk when it returns.
 class Preferences {
 public:
-    // Opens "nokthar.db" in the directory (created if missing), replacing whatever was open.
+    // Opens "<product>.db" in the directory (created if missing), replacing whatever was open.
     // False if it could not be used; preferences are then kept in memory for this run.
     static bool Open(const std::filesystem::path& dataDirectory);
     static void Close();

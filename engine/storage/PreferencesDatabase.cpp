@@ -17,6 +17,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Application.h"
 #include "engine/storage/DamagedFile.h"
 #include "engine/storage/DirectoryLock.h"
 #include "engine/storage/DurableFile.h"
@@ -282,6 +283,10 @@ private:
 
 }  // namespace
 
+std::string PreferencesDatabase::FileName() {
+    return Application::productName() + ".db";
+}
+
 PreferencesDatabase::PreferencesDatabase(sqlite3* handle, std::filesystem::path file)
     : handle_(handle), file_(std::move(file)) {}
 
@@ -301,7 +306,7 @@ std::unique_ptr<PreferencesDatabase> PreferencesDatabase::OpenFile(
             dataDirectory.string(), directoryError.message());
         return nullptr;
     }
-    const std::filesystem::path file = dataDirectory / kFileName;
+    const std::filesystem::path file = dataDirectory / FileName();
     // Another launch on the same directory waits until this one has found or built its file.
     const DirectoryLock lock(dataDirectory);
     if (lock.held())

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 struct sqlite3;
 
 namespace engine {
 
-// The one SQLite connection behind both preference stores: "nokthar.db" in the player's data
+// The one SQLite connection behind both preference stores: "<product>.db" in the player's data
 // directory, with a table for plain preferences and one for tamper-resistant values.
 //
 // Opening checks that the file is ours (application_id), of a schema this build knows
@@ -16,10 +17,10 @@ namespace engine {
 // moved aside, never overwritten, and a fresh database starts from defaults. A file that cannot
 // be used for any other reason (a full disk, an I/O error, no permission, a read-only folder) is
 // left untouched and the run keeps its preferences in memory. A new database is built under a
-// name of its own and linked into place, so "nokthar.db" is always either absent or complete.
+// name of its own and linked into place, so "<product>.db" is always either absent or complete.
 class PreferencesDatabase {
 public:
-    static constexpr const char* kFileName = "nokthar.db";
+    static std::string FileName();                              ///< "<product>.db"
     static constexpr std::int32_t kApplicationId = 0x4E4B5448;  ///< "NKTH" in the file header
     static constexpr int kSchemaVersion = 1;
     static constexpr int kBusyTimeoutMs = 2000;  ///< wait for another process's write [ms]

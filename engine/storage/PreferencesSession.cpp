@@ -25,7 +25,7 @@ std::unique_ptr<PreferencesSession> PreferencesSession::OpenFile(
     if (!database)
         return nullptr;
     SecureKeyFile::Loaded loaded = SecureKeyFile::LoadOrCreate(dataDirectory);
-    const std::filesystem::path keyFile = dataDirectory / SecureKeyFile::kFileName;
+    const std::filesystem::path keyFile = dataDirectory / SecureKeyFile::FileName();
     if (!loaded.key) {
         // Values signed under a stand-in key would read as tampered next launch: nothing is
         // written to the database this run.

@@ -12,7 +12,7 @@ namespace engine {
 // Both stores over one database, opened together and closed together.
 class PreferencesSession {
 public:
-    // Over "nokthar.db" and "nokthar.key" in the directory; null when no database can be kept
+    // Over "<product>.db" and "<product>.key" in the directory; null when no database can be kept
     // there (logged).
     static std::unique_ptr<PreferencesSession> OpenFile(const std::filesystem::path& dataDirectory);
     // Forgotten when closed; its secure key is made for this session only.

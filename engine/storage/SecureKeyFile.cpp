@@ -11,6 +11,7 @@
 #include <sodium.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Application.h"
 #include "engine/storage/DamagedFile.h"
 #include "engine/storage/DurableFile.h"
 
@@ -113,8 +114,12 @@ bool StoreNewKey(const std::filesystem::path& file, std::string& whatIsWrong) {
 
 }  // namespace
 
+std::string SecureKeyFile::FileName() {
+    return Application::productName() + ".key";
+}
+
 SecureKeyFile::Loaded SecureKeyFile::LoadOrCreate(const std::filesystem::path& dataDirectory) {
-    const std::filesystem::path file = dataDirectory / kFileName;
+    const std::filesystem::path file = dataDirectory / FileName();
     SecureKey::Bytes bytes{};
     std::string whatIsWrong;
     Loaded loaded;

@@ -8,11 +8,11 @@
 
 namespace engine {
 
-// Keeps the install's secure key in a file of its own ("nokthar.key", 32 raw bytes, mode 0600)
+// Keeps the install's secure key in a file of its own ("<product>.key", 32 raw bytes, mode 0600)
 // in the data directory. The key is made on first use and never written anywhere else.
 class SecureKeyFile {
 public:
-    static constexpr const char* kFileName = "nokthar.key";
+    static std::string FileName();  ///< "<product>.key"
 
     struct Loaded {
         std::optional<SecureKey> key;  // nothing when no key can be used this run

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/audio/AudioManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -35,6 +36,7 @@
 #include "game/core/LocalSavedGames.h"
 #include "game/core/MessageTablesCleaner.h"
 #include "game/core/MyScenes.h"
+#include "game/core/ProductName.h"
 #include "game/core/SavedGames.h"
 #include "game/core/TimeCheating.h"
 #include "game/death/PauseMenuLayout.h"
@@ -240,6 +242,7 @@ void InstallAds(engine::Runtime& runtime, OnlineServices& online,
 }  // namespace
 
 void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
+    engine::Application::SetProductName(kProductName);
     engine::Preferences::Open(environment.dataDirectory);
     engine::Font::SetFontsDirectory(environment.contentDirectory / "fonts");
     LoadTexts(environment);

@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferencesSession.h"
+#include "game/core/ProductName.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/safety/ChildProcess.h"
 
@@ -79,7 +81,20 @@ DirectoryOutcome LaunchTogether(const fs::path& data) {
     return outcome;
 }
 
+// While it lives, this process names its files as the game does, to read and write the game's.
+class GameNamedFiles {
+public:
+    GameNamedFiles() { engine::Application::SetProductName(game::kProductName); }
+    ~GameNamedFiles() { engine::Application::SetProductName(before_); }
+    GameNamedFiles(const GameNamedFiles&) = delete;
+    GameNamedFiles& operator=(const GameNamedFiles&) = delete;
+
+private:
+    std::string before_ = engine::Application::productName();
+};
+
 TEST(ConcurrentLaunchTest, ThreeFirstLaunchesAtOnceAllRunOnOneInstall) {
+    const GameNamedFiles named;
     for (int round = 0; round < kDirectories; ++round) {
         SCOPED_TRACE("directory " + std::to_string(round));
         TemporaryDirectory directory;
@@ -109,6 +124,7 @@ TEST(ConcurrentLaunchTest, ThreeFirstLaunchesAtOnceAllRunOnOneInstall) {
 TEST(ConcurrentLaunchTest, ASecondGameLogsBesideTheFirstOneInsteadOfCuttingIt) {
     TemporaryDirectory directory;
     const auto previous = spdlog::default_logger();
+    const GameNamedFiles named;  // this process stands in for the first game
     engine::InitLogging(directory.path(), false);
     spdlog::warn("the first game is running");
 

@@ -65,8 +65,8 @@ struct StoreFault {
 void ExpectKeptThroughFault(const StoreFault& fault, const fs::path& data) {
     SCOPED_TRACE(fault.name);
     WriteProgress(data);
-    const fs::path database = data / engine::PreferencesDatabase::kFileName;
-    const fs::path key = data / engine::SecureKeyFile::kFileName;
+    const fs::path database = data / engine::PreferencesDatabase::FileName();
+    const fs::path key = data / engine::SecureKeyFile::FileName();
     const std::string databaseBytes = ReadFile(database);
     const std::string keyBytes = ReadFile(key);
     const std::vector<std::string> namesBefore = FileNames(data);
@@ -129,9 +129,12 @@ TEST(StoreFaultTest, FilesTheGameMayNotReadAreKeptNotReplaced) {
     const fs::path keyAside = "nokthar.key.real";
     const std::vector<StoreFault> faults = {
         {"database unreadable",
-         [](const fs::path& data) { SetMode(data / "nokthar.db", fs::perms::none); },
          [](const fs::path& data) {
-             SetMode(data / "nokthar.db", fs::perms::owner_read | fs::perms::owner_write);
+             SetMode(data / engine::PreferencesDatabase::FileName(), fs::perms::none);
+         },
+         [](const fs::path& data) {
+             SetMode(data / engine::PreferencesDatabase::FileName(),
+                     fs::perms::owner_read | fs::perms::owner_write);
          },
          "Permission denied", "Check that your user may read and write"},
         {"data folder read-only",
@@ -139,27 +142,32 @@ TEST(StoreFaultTest, FilesTheGameMayNotReadAreKeptNotReplaced) {
          [](const fs::path& data) { SetMode(data, fs::perms::owner_all); }, "cannot be written",
          "Check that your user may read and write"},
         {"key unreadable",
-         [](const fs::path& data) { SetMode(data / "nokthar.key", fs::perms::none); },
-         [](const fs::path& data) { SetMode(data / "nokthar.key", fs::perms::owner_read); },
+         [](const fs::path& data) {
+             SetMode(data / engine::SecureKeyFile::FileName(), fs::perms::none);
+         },
+         [](const fs::path& data) {
+             SetMode(data / engine::SecureKeyFile::FileName(), fs::perms::owner_read);
+         },
          "cannot read the key file: Permission denied", "Make it a real file"},
         {"key is a symbolic link",
          [keyAside](const fs::path& data) {
-             fs::rename(data / "nokthar.key", data.parent_path() / keyAside);
-             fs::create_symlink(data.parent_path() / keyAside, data / "nokthar.key");
+             fs::rename(data / engine::SecureKeyFile::FileName(), data.parent_path() / keyAside);
+             fs::create_symlink(data.parent_path() / keyAside,
+                                data / engine::SecureKeyFile::FileName());
          },
          [keyAside](const fs::path& data) {
-             fs::remove(data / "nokthar.key");
-             fs::rename(data.parent_path() / keyAside, data / "nokthar.key");
+             fs::remove(data / engine::SecureKeyFile::FileName());
+             fs::rename(data.parent_path() / keyAside, data / engine::SecureKeyFile::FileName());
          },
          "the key file is a symbolic link", "Make it a real file"},
         {"key is a directory",
          [keyAside](const fs::path& data) {
-             fs::rename(data / "nokthar.key", data.parent_path() / keyAside);
-             fs::create_directory(data / "nokthar.key");
+             fs::rename(data / engine::SecureKeyFile::FileName(), data.parent_path() / keyAside);
+             fs::create_directory(data / engine::SecureKeyFile::FileName());
          },
          [keyAside](const fs::path& data) {
-             fs::remove(data / "nokthar.key");
-             fs::rename(data.parent_path() / keyAside, data / "nokthar.key");
+             fs::remove(data / engine::SecureKeyFile::FileName());
+             fs::rename(data.parent_path() / keyAside, data / engine::SecureKeyFile::FileName());
          },
          "Is a directory", "Make it a real file"},
     };
@@ -174,19 +182,20 @@ TEST(StoreFaultTest, FilesTheGameMayNotReadAreKeptNotReplaced) {
 TEST(StoreFaultTest, MissingKeyIsReportedAsMissing) {
     TemporaryDirectory directory;
     WriteProgress(directory.path());
-    fs::remove(directory.path() / engine::SecureKeyFile::kFileName);
+    fs::remove(directory.path() / engine::SecureKeyFile::FileName());
 
     LogCapture log;
     auto session = engine::PreferencesSession::OpenFile(directory.path());
     ASSERT_NE(session, nullptr);
     const auto errors = log.LinesAt("error");
     ASSERT_EQ(errors.size(), 1u) << log.Text();
-    EXPECT_NE(errors[0].find("nokthar.key: the key file was missing"), std::string::npos)
+    EXPECT_NE(errors[0].find(engine::SecureKeyFile::FileName() + ": the key file was missing"),
+              std::string::npos)
         << errors[0];
     EXPECT_NE(errors[0].find("the 2 tamper-resistant values"), std::string::npos) << errors[0];
     EXPECT_EQ(session->secure().GetInt("COINS"), 0);
     EXPECT_FLOAT_EQ(session->prefs().GetFloat("MOUSE_SENSITIVITY"), 0.7f);
-    EXPECT_TRUE(fs::is_regular_file(directory.path() / engine::SecureKeyFile::kFileName));
+    EXPECT_TRUE(fs::is_regular_file(directory.path() / engine::SecureKeyFile::FileName()));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "engine/storage/PreferencesDatabase.h"
 #include "engine/storage/PreferencesSession.h"
+#include "engine/storage/SecureKeyFile.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/safety/ChildProcess.h"
 #include "tests/safety/writer/WrittenValues.h"
@@ -80,7 +81,7 @@ std::vector<int> StepOfEachValue(engine::PreferencesSession& session, std::int64
 // step it was in the middle of is a clean prefix of its writes.
 TEST(StoreKillTest, EveryCommittedValueSurvivesSigkill) {
     TemporaryDirectory directory;
-    const auto database = directory.path() / engine::PreferencesDatabase::kFileName;
+    const auto database = directory.path() / engine::PreferencesDatabase::FileName();
     std::mt19937 random(20261031);
     std::int64_t committed = -1;  // last step the writer reported
     int kills = 0;
@@ -113,10 +114,12 @@ TEST(StoreKillTest, EveryCommittedValueSurvivesSigkill) {
         ASSERT_EQ(IntegrityCheck(database), "ok");
         auto session = engine::PreferencesSession::OpenFile(directory.path());
         ASSERT_NE(session, nullptr);
-        ASSERT_TRUE(
-            storage_test::FilesStartingWith(directory.path(), "nokthar.db.damaged-").empty());
-        ASSERT_TRUE(
-            storage_test::FilesStartingWith(directory.path(), "nokthar.key.damaged-").empty());
+        ASSERT_TRUE(storage_test::FilesStartingWith(
+                        directory.path(), engine::PreferencesDatabase::FileName() + ".damaged-")
+                        .empty());
+        ASSERT_TRUE(storage_test::FilesStartingWith(directory.path(),
+                                                    engine::SecureKeyFile::FileName() + ".damaged-")
+                        .empty());
 
         const std::vector<int> steps = StepOfEachValue(*session, committed);
         bool inNextStep = true;

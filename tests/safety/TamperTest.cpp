@@ -54,7 +54,7 @@ protected:
     void TearDown() override { engine::Preferences::Close(); }
 
     std::filesystem::path database() const {
-        return install_.path() / engine::PreferencesDatabase::kFileName;
+        return install_.path() / engine::PreferencesDatabase::FileName();
     }
 
     TemporaryDirectory install_;
@@ -106,7 +106,7 @@ TEST_F(TamperTest, HandEditsWithTheSqliteToolAreDetectedEveryTime) {
         ASSERT_TRUE(engine::Preferences::Open(install.path()));
         StoreProgress();
         engine::Preferences::Close();
-        EditWithSqliteTool(install.path() / engine::PreferencesDatabase::kFileName, edit.sql);
+        EditWithSqliteTool(install.path() / engine::PreferencesDatabase::FileName(), edit.sql);
 
         LogCapture log;
         ASSERT_TRUE(engine::Preferences::Open(install.path()));
@@ -134,7 +134,7 @@ TEST_F(TamperTest, DatabaseFromAnotherInstallIsDetectedForEveryKey) {
         engine::SecurePreferences::SetInt(unlock, 1);
     engine::Preferences::Close();
 
-    std::filesystem::copy_file(richInstall.path() / engine::PreferencesDatabase::kFileName,
+    std::filesystem::copy_file(richInstall.path() / engine::PreferencesDatabase::FileName(),
                                database(), std::filesystem::copy_options::overwrite_existing);
 
     LogCapture log;

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/core/Application.h"
+
 namespace engine::gl {
 
 std::vector<std::uint8_t> ReadDrawnFrame(glm::ivec2 size) {
@@ -38,9 +40,11 @@ ScreenshotResult SaveScreenshot(const std::filesystem::path& folder, glm::ivec2 
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &utc);
-    std::filesystem::path file = folder / ("nokthar-" + std::string(stamp) + ".png");
+    std::filesystem::path file =
+        folder / (Application::productName() + "-" + std::string(stamp) + ".png");
     for (int n = 2; std::filesystem::exists(file, error); ++n)
-        file = folder / ("nokthar-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+        file = folder / (Application::productName() + "-" + std::string(stamp) + "-" +
+                         std::to_string(n) + ".png");
     if (!stbi_write_png(file.c_str(), size.x, size.y, 4, topRowFirstRgba.data(), size.x * 4))
         return {{}, file.string() + ": cannot be written"};
     return {file, {}};

@@ -17,7 +17,7 @@ struct ScreenshotResult {
     std::string error;
 };
 
-// Writes the drawn frame as "nokthar-<UTC time>.png" into `folder` (made when missing); a name
+// Writes the drawn frame as "<product>-<UTC time>.png" into `folder` (made when missing); a name
 // already taken in the same second gets "-2", "-3"... so no picture is written over.
 ScreenshotResult SaveScreenshot(const std::filesystem::path& folder, glm::ivec2 size,
                                 const std::vector<std::uint8_t>& topRowFirstRgba);

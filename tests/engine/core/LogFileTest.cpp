@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Application.h"
 #include "engine/core/CrashTrace.h"
 #include "engine/core/Log.h"
 
@@ -40,6 +41,11 @@ protected:
         engine::ShutdownLogging();
     }
 
+    // The log file of that name, as the product names it ("game.1.log").
+    fs::path Named(const std::string& suffix) const {
+        return folder / (engine::Application::productName() + suffix);
+    }
+
     const fs::path folder =
         fs::path(::testing::TempDir()) /
         ("nokthar-log-" +
@@ -49,35 +55,37 @@ protected:
 TEST_F(LogFileTest, TheLogsOfTheTwoRunsBeforeAreKept) {
     Run("first run");
     Run("second run");
-    EXPECT_NE(Read(folder / "nokthar.1.log").find("first run"), std::string::npos);
-    EXPECT_NE(Read(folder / "nokthar.log").find("second run"), std::string::npos);
+    EXPECT_NE(Read(Named(".1.log")).find("first run"), std::string::npos);
+    EXPECT_NE(Read(Named(".log")).find("second run"), std::string::npos);
     Run("third run");
     Run("fourth run");
-    EXPECT_NE(Read(folder / "nokthar.2.log").find("second run"), std::string::npos);
-    EXPECT_NE(Read(folder / "nokthar.1.log").find("third run"), std::string::npos);
-    EXPECT_EQ(Read(folder / "nokthar.log").find("third run"), std::string::npos);
-    EXPECT_EQ(engine::LogFilePath(), folder / "nokthar.log");
+    EXPECT_NE(Read(Named(".2.log")).find("second run"), std::string::npos);
+    EXPECT_NE(Read(Named(".1.log")).find("third run"), std::string::npos);
+    EXPECT_EQ(Read(Named(".log")).find("third run"), std::string::npos);
+    EXPECT_EQ(engine::LogFilePath(), Named(".log"));
 }
 
 using CrashTraceDeathTest = LogFileTest;
 
 TEST_F(CrashTraceDeathTest, AFatalSignalWritesTheStackToTheLogAndStillEndsTheProcess) {
-    const fs::path log = folder / "nokthar.log";
+    const fs::path log = Named(".log");
     EXPECT_EXIT(
         {
             engine::InstallCrashTrace(log);
             std::raise(SIGSEGV);
         },
-        ::testing::KilledBySignal(SIGSEGV), "nokthar crashed: signal 11 \\(SEGV\\)");
+        ::testing::KilledBySignal(SIGSEGV),
+        engine::Application::productName() + " crashed: signal 11 \\(SEGV\\)");
     const std::string written = Read(log);
-    EXPECT_NE(written.find("nokthar crashed: signal 11 (SEGV); stack, innermost first:"),
+    EXPECT_NE(written.find(engine::Application::productName() +
+                           " crashed: signal 11 (SEGV); stack, innermost first:"),
               std::string::npos);
     // At least the frames of the handler and of this test.
     EXPECT_GE(std::count(written.begin(), written.end(), '\n'), 3);
 }
 
 TEST_F(CrashTraceDeathTest, AnUncaughtExceptionIsTracedAsAnAbort) {
-    const fs::path log = folder / "nokthar.log";
+    const fs::path log = Named(".log");
     EXPECT_EXIT(
         {
             engine::InstallCrashTrace(log);

@@ -114,8 +114,9 @@ TEST(PreferencesCrashTest, EveryReportedWriteSurvivesKill) {
         for (const auto& [reportedStep, value] : reported)
             ASSERT_EQ(session->prefs().GetString("step_" + std::to_string(reportedStep)), value)
                 << "step " << reportedStep;
-        EXPECT_TRUE(
-            storage_test::FilesStartingWith(directory.path(), "nokthar.db.damaged-").empty());
+        EXPECT_TRUE(storage_test::FilesStartingWith(
+                        directory.path(), engine::PreferencesDatabase::FileName() + ".damaged-")
+                        .empty());
         nextStep = counter + 1;
     }
 }

@@ -20,7 +20,7 @@ using storage_test::TemporaryDirectory;
 using storage_test::WriteFile;
 
 std::filesystem::path DatabaseIn(const std::filesystem::path& directory) {
-    return directory / engine::PreferencesDatabase::kFileName;
+    return directory / engine::PreferencesDatabase::FileName();
 }
 
 std::string Pragma(const std::filesystem::path& database, const std::string& name) {
@@ -67,7 +67,8 @@ TEST(PreferencesDatabaseTest, NewDatabaseIsMarkedAsOursAndLogsAhead) {
     ASSERT_EQ(sqlite3_step(synchronous), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(synchronous, 0), 2) << "every commit synced (FULL)";
     sqlite3_finalize(synchronous);
-    EXPECT_TRUE(FilesStartingWith(dataDirectory, "nokthar.db.").empty())
+    EXPECT_TRUE(
+        FilesStartingWith(dataDirectory, engine::PreferencesDatabase::FileName() + ".").empty())
         << "no temporary or damaged file is left behind";
 }
 
@@ -94,7 +95,8 @@ TEST_P(DamagedDatabaseTest, IsMovedAsideAndAFreshDatabaseStartsFromDefaults) {
     EXPECT_FALSE(session->prefs().HasKey("PLAY_COUNTER"));
     EXPECT_EQ(session->prefs().GetInt("PLAY_COUNTER", 0), 0);
 
-    const auto aside = FilesStartingWith(directory.path(), "nokthar.db.damaged-");
+    const auto aside =
+        FilesStartingWith(directory.path(), engine::PreferencesDatabase::FileName() + ".damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadFile(aside[0]), damagedBytes);
     const auto errors = log.LinesAt("error");
@@ -110,7 +112,10 @@ TEST_P(DamagedDatabaseTest, IsMovedAsideAndAFreshDatabaseStartsFromDefaults) {
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->prefs().GetInt("PLAY_COUNTER"), 1);
     EXPECT_EQ(session->secure().GetInt("COINS"), 30);
-    EXPECT_EQ(FilesStartingWith(directory.path(), "nokthar.db.damaged-").size(), 1u);
+    EXPECT_EQ(
+        FilesStartingWith(directory.path(), engine::PreferencesDatabase::FileName() + ".damaged-")
+            .size(),
+        1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,7 +196,8 @@ TEST(PreferencesDatabaseTest, DamagedFileKeepsItsWriteAheadLog) {
     LogCapture log;
     auto session = engine::PreferencesSession::OpenFile(directory.path());
     ASSERT_NE(session, nullptr);
-    const auto aside = FilesStartingWith(directory.path(), "nokthar.db.damaged-");
+    const auto aside =
+        FilesStartingWith(directory.path(), engine::PreferencesDatabase::FileName() + ".damaged-");
     ASSERT_EQ(aside.size(), 2u) << log.Text();  // the database and its -wal
     EXPECT_EQ(aside[1].string(), aside[0].string() + "-wal");
 
@@ -216,7 +222,8 @@ TEST(PreferencesDatabaseTest, LogWithoutItsDatabaseIsMovedAside) {
     auto session = engine::PreferencesSession::OpenFile(directory.path());
     ASSERT_NE(session, nullptr);
     EXPECT_TRUE(session->prefs().SetInt("STREAK", 2));
-    const auto aside = FilesStartingWith(directory.path(), "nokthar.db.damaged-");
+    const auto aside =
+        FilesStartingWith(directory.path(), engine::PreferencesDatabase::FileName() + ".damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadFile(aside[0]), std::string(4096, 'w'));
     EXPECT_EQ(log.LinesAt("error").size(), 1u);
@@ -229,7 +236,8 @@ TEST(PreferencesDatabaseTest, TwoDamagedFilesInOneSecondAreBothKept) {
         LogCapture quiet;
         ASSERT_NE(engine::PreferencesSession::OpenFile(directory.path()), nullptr);
     }
-    const auto aside = FilesStartingWith(directory.path(), "nokthar.db.damaged-");
+    const auto aside =
+        FilesStartingWith(directory.path(), engine::PreferencesDatabase::FileName() + ".damaged-");
     ASSERT_EQ(aside.size(), 2u);
     std::set<std::string> kept = {ReadFile(aside[0]), ReadFile(aside[1])};
     EXPECT_EQ(kept, (std::set<std::string>{"first", "second"}));
@@ -255,7 +263,9 @@ TEST(PreferencesDatabaseTest, DatabaseLockedByAnotherProcessIsLeftInPlace) {
 
     LogCapture log;
     EXPECT_EQ(engine::PreferencesDatabase::OpenFile(directory.path()), nullptr);
-    EXPECT_TRUE(FilesStartingWith(directory.path(), "nokthar.db.damaged-").empty());
+    EXPECT_TRUE(
+        FilesStartingWith(directory.path(), engine::PreferencesDatabase::FileName() + ".damaged-")
+            .empty());
     EXPECT_NE(log.Text().find("memory"), std::string::npos) << log.Text();
 
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);

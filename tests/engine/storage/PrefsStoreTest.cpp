@@ -24,7 +24,7 @@ protected:
     }
     engine::PrefsStore& prefs() { return session_->prefs(); }
     std::filesystem::path databaseFile() const {
-        return directory_.path() / engine::PreferencesDatabase::kFileName;
+        return directory_.path() / engine::PreferencesDatabase::FileName();
     }
 
     TemporaryDirectory directory_;

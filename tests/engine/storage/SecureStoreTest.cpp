@@ -26,10 +26,10 @@ protected:
     }
     engine::SecureStore& secure() { return session_->secure(); }
     std::filesystem::path databaseFile() const {
-        return directory_.path() / engine::PreferencesDatabase::kFileName;
+        return directory_.path() / engine::PreferencesDatabase::FileName();
     }
     std::filesystem::path keyFile() const {
-        return directory_.path() / engine::SecureKeyFile::kFileName;
+        return directory_.path() / engine::SecureKeyFile::FileName();
     }
     // The wallet and a few unlocks, as a player who has played a while has them.
     void StoreProgress() {
@@ -177,7 +177,7 @@ TEST_F(SecureStoreTest, DatabaseFromAnotherInstallIsRejected) {
     ASSERT_TRUE(other->secure().SetInt("COINS", 5));
     other.reset();
     std::filesystem::copy_file(databaseFile(),
-                               otherInstall.path() / engine::PreferencesDatabase::kFileName,
+                               otherInstall.path() / engine::PreferencesDatabase::FileName(),
                                std::filesystem::copy_options::overwrite_existing);
 
     LogCapture log;
@@ -233,7 +233,8 @@ TEST_F(SecureStoreTest, DamagedKeyFileIsMovedAsideAndOldValuesReadAsMissing) {
     LogCapture log;
     Reopen();
     EXPECT_FALSE(secure().HasKey("COINS"));
-    const auto aside = storage_test::FilesStartingWith(directory_.path(), "nokthar.key.damaged-");
+    const auto aside = storage_test::FilesStartingWith(
+        directory_.path(), engine::SecureKeyFile::FileName() + ".damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(storage_test::ReadFile(aside[0]), "not a key");
     EXPECT_NE(log.Text().find("9 bytes"), std::string::npos) << log.Text();

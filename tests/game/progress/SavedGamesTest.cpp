@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Find.h"
+#include "engine/storage/PreferencesDatabase.h"
+#include "engine/storage/SecureKeyFile.h"
 #include "engine/storage/SecurePreferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -126,8 +128,8 @@ TEST_F(CloudSave, ASavedGameRestoresOnAnotherInstall) {
 
     // A new install: the stores are wiped, the saved games stay with the account.
     engine::Preferences::Close();
-    std::filesystem::remove(dataDir / "nokthar.db");
-    std::filesystem::remove(dataDir / "nokthar.key");
+    std::filesystem::remove(dataDir / engine::PreferencesDatabase::FileName());
+    std::filesystem::remove(dataDir / engine::SecureKeyFile::FileName());
     Relaunch();
     game::EncryptedValuesManager::LoadUnlockFlags();
     ASSERT_EQ(GameState::dogUnlocked, false);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "engine/storage/PreferencesDatabase.h"
 #include "engine/storage/SecurePreferences.h"
 #include "game/core/GameState.h"
 #include "game/results/CoinsManager.h"
@@ -100,7 +101,8 @@ TEST_F(Wallet, ABalanceEditedInTheDatabaseReadsAsTampered) {
     engine::SecurePreferences::SetInt("COINS", 40);
     engine::Preferences::Close();
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dataDir / "nokthar.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open((dataDir / engine::PreferencesDatabase::FileName()).c_str(), &db),
+              SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "UPDATE secure_prefs SET value = 99999 WHERE key = 'COINS'", nullptr,
                            nullptr, nullptr),
               SQLITE_OK);
