@@ -42,7 +42,9 @@
 #include "game/death/PauseMenuLayout.h"
 #include "game/death/ReviveWindowLayout.h"
 #include "game/enemies/EnemiesBuilder.h"
+#include "game/enemies/HalloweenBuilder.h"
 #include "game/enemies/MeatManager.h"
+#include "game/enemies/WitchBuilder.h"
 #include "game/house/doors/DoorBehaviours.h"
 #include "game/house/furniture/FurnitureBehaviours.h"
 #include "game/house/lights/LightBehaviours.h"
@@ -129,6 +131,7 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
              BuildMeat(scene);
              BuildJournal(scene);
              BuildMap(scene);
+             BuildWitchTotems(scene);
          },
          level.prepare});
 }
@@ -252,6 +255,8 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     JournalBehaviours::Register();
     LightBehaviours::Register();
     PropBehaviours::Register();
+    RegisterWitchTotemBehaviour();
+    RegisterHalloweenBehaviours();
     runtime.AddSystem(std::make_unique<LocalSavedGames>(environment.dataDirectory));
     OnlineServices& online =
         OnlineServices::Install(runtime, environment.dataDirectory, environment.cache(),

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -22,6 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/levels/LevelBehaviours.h"
 #include "game/levels/LevelInfo.h"
+#include "game/levels/LevelKinds.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelObjectSettings.h"
 #include "game/levels/LevelSceneBuilder.h"
@@ -149,14 +151,24 @@ TEST_F(MansionScene, EveryPlacedObjectKeepsItsTagLayerAndSettings) {
     EXPECT_NE(safe->FindChild("BasementKey"), nullptr);
 }
 
-// The file places totems, but nothing in the game makes them work yet: the scene shows none
-// of them rather than shapes that do nothing.
+// Kinds the game has no behaviour for are read from the file but not built: the scene shows
+// none of them rather than shapes that do nothing.
 TEST_F(MansionScene, ThingsWithoutTheirBehaviourAreLeftOut) {
-    const std::pair<const char*, const char*> waiting[] = {{"WitchTotem", "WitchTotem"},
-                                                           {"Halloween", "HalloweenProp"}};
-    for (const auto& [tag, kind] : waiting) {
+    std::map<std::string, int> built;
+    for (auto* settings : engine::FindObjectsOfType<game::LevelObjectSettings>(true))
+        ++built[settings->kind];
+    int waiting = 0;
+    for (const game::LevelKind& kind : game::LevelKinds::All()) {
+        if (!kind.leftOutOfScenes || kinds_[kind.name] == 0)
+            continue;
+        ++waiting;
+        EXPECT_EQ(built[kind.name], 0) << kind.name << " is built";
+    }
+    EXPECT_GT(waiting, 0) << "the file places kinds that are left out";
+    // The witch's totems and the Halloween things are built, whatever the round.
+    for (const char* kind : {"WitchTotem", "RunningPumpkin", "JackO", "HalloweenProp"}) {
         EXPECT_GT(kinds_[kind], 0) << kind << " is in the file";
-        EXPECT_EQ(Tagged(tag), 0) << kind << " is built";
+        EXPECT_EQ(built[kind], kinds_[kind]) << kind;
     }
 }
 
