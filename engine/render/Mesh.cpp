@@ -35,6 +35,8 @@ bool Mesh::IsValid() const {
         return false;
     if (!uvs2.empty() && uvs2.size() != positions.size())
         return false;
+    if (!colors.empty() && colors.size() != positions.size())
+        return false;
     for (std::uint32_t index : indices) {
         if (index >= positions.size())
             return false;

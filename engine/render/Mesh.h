@@ -25,6 +25,9 @@ public:
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uvs;
     std::vector<glm::vec2> uvs2;  ///< light-map coordinates; the first set is used when empty
+    // Painted over the material's colour by their alpha (a clock's dial in lesson and break
+    // colours); none leaves the material as it is.
+    std::vector<glm::vec4> colors;
     std::vector<std::uint32_t> indices;
     // One per material slot; empty means the whole index list is one part.
     std::vector<SubMesh> subMeshes;

@@ -49,6 +49,7 @@
 #include "game/house/furniture/FurnitureBehaviours.h"
 #include "game/house/lights/LightBehaviours.h"
 #include "game/house/props/PropBehaviours.h"
+#include "game/house/school/SchoolBehaviours.h"
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelKinds.h"
 #include "game/levels/LevelSceneDefinition.h"
@@ -257,6 +258,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     PropBehaviours::Register();
     RegisterWitchTotemBehaviour();
     RegisterHalloweenBehaviours();
+    SchoolBehaviours::Register();
     runtime.AddSystem(std::make_unique<LocalSavedGames>(environment.dataDirectory));
     OnlineServices& online =
         OnlineServices::Install(runtime, environment.dataDirectory, environment.cache(),

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/render/Mesh.h"
 
 namespace engine::gl {
@@ -55,6 +57,21 @@ void GlMeshCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
                               reinterpret_cast<const void*>(offset * sizeof(float)));
         offset += static_cast<std::size_t>(sizes[attribute]);
     }
+    // A mesh without colours reads the constant one, which paints nothing.
+    constexpr GLuint kColourAttribute = 4;
+    glVertexAttrib4f(kColourAttribute, 1.0f, 1.0f, 1.0f, 0.0f);
+    if (mesh.colors.size() == mesh.positions.size()) {
+        if (!gpu.colours)
+            glGenBuffers(1, &gpu.colours);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.colours);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.colors.size() * sizeof(glm::vec4)),
+                     mesh.colors.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(kColourAttribute);
+        glVertexAttribPointer(kColourAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
+    } else {
+        glDisableVertexAttribArray(kColourAttribute);
+    }
     gpu.version = mesh.version();
 }
 
@@ -72,6 +89,8 @@ void GlMeshCache::Purge() {
 void GlMeshCache::Release(GpuMesh& gpu) {
     glDeleteBuffers(1, &gpu.vbo);
     glDeleteBuffers(1, &gpu.ebo);
+    if (gpu.colours)
+        glDeleteBuffers(1, &gpu.colours);
     glDeleteVertexArrays(1, &gpu.vao);
     gpu = GpuMesh{};
 }

@@ -29,6 +29,7 @@ public:
 private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
+        GLuint colours = 0;  ///< only for meshes that carry vertex colours
         std::uint64_t version = 0;
         std::weak_ptr<Mesh> owner;
     };

@@ -47,6 +47,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec2 aUv2;
+layout(location = 4) in vec4 aColor;
 
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
@@ -64,9 +65,11 @@ out vec2 vUv;
 #ifdef LIGHTMAP
 out vec2 vUv2;
 #endif
+out vec4 vColor;
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+    vColor = aColor;
     vec3 normal = normalize(uNormalMatrix * aNormal);
 #if defined(LIT) || defined(VISION)
     vWorldPosition = world.xyz;
@@ -100,6 +103,7 @@ in vec2 vUv;
 #ifdef LIGHTMAP
 in vec2 vUv2;
 #endif
+in vec4 vColor;
 out vec4 fragColor;
 
 uniform vec4 uColor;
@@ -162,6 +166,7 @@ void main() {
 #else
     vec4 albedo = uColor;
 #endif
+    albedo.rgb = mix(albedo.rgb, vColor.rgb, vColor.a);
 #ifdef UNLIT
     fragColor = albedo;
 #elif defined(VISION)

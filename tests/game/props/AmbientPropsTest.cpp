@@ -53,7 +53,6 @@ protected:
     void WalkAway() { PutPlayer(start); }
     void Open(Level level, Enemy enemy = Enemy::Sandbox, Mode mode = Mode::STANDARD) {
         ShippedRound::Open(level, enemy, mode, game::Difficulty::Casual);
-        start = player->transform().position();
     }
 
     // A patrol node of `floor`, the farthest from the player's start.
@@ -89,8 +88,6 @@ protected:
             count += play.attachedObject == object.name() ? 1 : 0;
         return count;
     }
-
-    glm::vec3 start{0.0f};
 };
 
 // --- the telephone -------------------------------------------------------------------------

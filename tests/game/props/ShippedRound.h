@@ -43,6 +43,7 @@ protected:
         recorder.Keep(game::Messages::FEEDBACK_LABEL, feedback);
         runtime.StepFixed();
         player = engine::GameObject::FindWithTag("Player");
+        start = player->transform().position();
     }
 
     void StepSeconds(float seconds) {
@@ -89,6 +90,7 @@ protected:
     MessageRecorder recorder;
     std::vector<std::string> feedback;
     engine::GameObject* player = nullptr;
+    glm::vec3 start{0.0f};  ///< the player's feet when the round began [m]
 };
 
 }  // namespace testsupport
