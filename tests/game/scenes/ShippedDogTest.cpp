@@ -327,7 +327,9 @@ TEST_F(ShippedDog, AThrownPieceTheDogNoticesIsEatenAndThenItHuntsAgain) {
     const glm::vec3 rest = piece->transform().position();
     EXPECT_NEAR(rest.y, feet.y, kLyingOnAnySide) << "lies on the floor";
     EXPECT_GT(rest.z - feet.z, 1.5f) << "landed ahead";
-    EXPECT_EQ(testsupport::RecordedSounds::Plays("DogFx", "meatThrow"), 1);
+    const auto thrown = testsupport::RecordedSounds::PlaysOf("DogFx", "meatThrow");
+    ASSERT_EQ(thrown.size(), 1u);
+    EXPECT_LT(glm::distance(thrown.front().position, feet), 0.1f) << "heard where the player is";
     ASSERT_TRUE(chase.empty());
 
     // The dog comes by, on the far side of the piece.
@@ -341,7 +343,9 @@ TEST_F(ShippedDog, AThrownPieceTheDogNoticesIsEatenAndThenItHuntsAgain) {
     EXPECT_EQ(dog->CurrentState(), DogState::Eating);
     ASSERT_TRUE(StepUntil([&] { return dog->CurrentState() != DogState::Eating; }, 5.0f));
     EXPECT_NEAR(engine::Time::time() - eatingFrom, 5.25, 0.15);
-    EXPECT_EQ(testsupport::RecordedSounds::Plays("DogFx", "eat"), 1) << "on the player's floor";
+    const auto eating = testsupport::RecordedSounds::PlaysOf("DogFx", "eat");
+    ASSERT_EQ(eating.size(), 1u) << "on the player's floor";
+    EXPECT_NEAR(eating.front().time - eatingFrom, 1.25, 0.1);
     EXPECT_TRUE(chase.empty()) << "blind while eating";
     ASSERT_TRUE(StepUntil([&] { return !chase.empty(); }, 1.0f)) << "it hunts again";
     EXPECT_TRUE(chase.front());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -133,6 +134,46 @@ TEST_F(ShippedMonsters, CharlieInTheHospitalFadesThroughItsPortalsBlindOnTheWay)
     EXPECT_NEAR(opacity.back(), charlie->baseTransparency, 0.02f) << "back out of the other";
     EXPECT_NEAR(static_cast<float>(opacity.size()) / kFramesPerSecond, 4.5f, 0.1f);
 }
+
+struct CharlieReachCase {
+    const char* name;
+    float heartDistance;  ///< eye to heart [m]
+    bool attacks;
+};
+
+class CharlieReach : public ShippedMonsters,
+                     public ::testing::WithParamInterface<CharlieReachCase> {};
+
+// Standing still where he sees the player, Charlie kills from about 1.41 m, nearer than the dog.
+TEST_P(CharlieReach, CharlieAttacksFromAboutOnePointFourMetres) {
+    Open(Level::Hospital, Enemy::Charlie, Difficulty::Casual);
+    ASSERT_NE(charlie, nullptr);
+    Messenger::post(Messages::MONSTER_ACTIVATED);
+    runtime.StepFixed();
+    charlie->patrolSpeed = charlie->chaseSpeed = charlie->agent->speed = 0.0f;
+    const glm::vec3 feet = player->transform().position();
+    charlie->agent->Warp(feet);
+    runtime.StepFixed();
+    const glm::vec3 eye = charlie->raycastOrigin->transform().position();
+    const glm::vec3 heart = charlie->playerHeart->transform().position();
+    const float rise = heart.y - eye.y;
+    const float distance = GetParam().heartDistance;
+    const float along = std::sqrt(std::max(0.0f, distance * distance - rise * rise));
+    charlie->agent->Warp(feet - glm::vec3(along, 0.0f, 0.0f) + (feet - eye) * glm::vec3(1, 0, 1));
+    runtime.StepFixed();
+    const auto heartToEye = [&] {
+        return glm::distance(charlie->playerHeart->transform().position(),
+                             charlie->raycastOrigin->transform().position());
+    };
+    ASSERT_NEAR(heartToEye(), distance, 0.1f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(deaths, GetParam().attacks ? 1 : 0) << "heart to eye " << heartToEye();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hospital, CharlieReach,
+                         ::testing::Values(CharlieReachCase{"JustInside", 1.3f, true},
+                                           CharlieReachCase{"JustOutside", 1.6f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShippedMonsters, CharliesKillShoutsAtPointThreeFadesAtTwoPointThreeEndsAtFourPointThree) {
     Open(Level::Hospital, Enemy::Charlie);
