@@ -316,6 +316,30 @@ TEST_F(ShippedMap, ClosingHidesTheMapThatWasOpened) {
     Press(engine::Key::M);
 }
 
+// On the hall stairs the feet may still be on the ground floor while the heart is above its
+// top: the map is the heart's floor.
+TEST_F(ShippedMap, OnTheStairsTheMapIsTheFloorOfTheHeart) {
+    Open();
+    const auto* info = engine::FindObjectOfType<game::LevelInfo>();
+    ASSERT_NE(info, nullptr);
+    engine::GameObject* heart = engine::GameObject::FindWithTag("Heart");
+    ASSERT_NE(heart, nullptr);
+    const float rise = heart->transform().position().y - player->transform().position().y;
+    // Up the flight from the hall (cells 15-16, rows 19 to 13, 0 m to 3.4 m) until the heart
+    // crosses the first floor's height, the feet still below it.
+    bool found = false;
+    for (float z = 3.0f; z < 9.0f && !found; z += 0.25f) {
+        player->transform().SetPosition({15.5f, 3.4f, z});
+        runtime.StepFrames(20);
+        const float feet = player->transform().position().y;
+        found = info->FloorOf(feet) == 0 && info->FloorOf(feet + rise) == 1;
+    }
+    ASSERT_TRUE(found) << "no step of the flight puts the heart above " << info->floor1;
+    Press(engine::Key::M);
+    EXPECT_EQ(ShownMaps(), std::vector<int>{1});
+    Press(engine::Key::M);
+}
+
 // A round without a monster: nobody to ask whether the player is dead.
 TEST_F(ShippedMap, ASandboxRoundOpensAndClosesTheMap) {
     Open(Level::Mansion, Enemy::Sandbox);
