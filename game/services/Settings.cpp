@@ -102,6 +102,8 @@ Settings Settings::Defaults(const std::filesystem::path& contentDirectory) {
     const auto config = std::filesystem::absolute(contentDirectory) / "config";
     settings.remoteConfigUrl = "file://" + (config / "remote_config.json").string();
     settings.remoteSettingsUrl = "file://" + (config / "remote_settings.json").string();
+    settings.contentPacksUrl =
+        "file://" + (std::filesystem::absolute(contentDirectory) / "packs").string();
     return settings;
 }
 
@@ -141,6 +143,8 @@ Settings Settings::Load(const std::filesystem::path& dataDirectory,
     reader.PositiveCount("analyticsBatchSize", settings.analyticsBatchSize);
     reader.Seconds("analyticsUploadIntervalSeconds", settings.analyticsUploadIntervalSeconds,
                    kShortestUploadIntervalSeconds, kLongestUploadIntervalSeconds);
+    reader.Url("contentPacksUrl", settings.contentPacksUrl, {"file://", "http://", "https://"},
+               "file://, http:// or https://");
     reader.Url("gameServicesUrl", settings.gameServicesUrl, {"http://", "https://"},
                "http:// or https://");
     if (const nlohmann::json* ads = reader.Object("ads"))

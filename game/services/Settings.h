@@ -21,6 +21,8 @@ public:
     std::size_t analyticsBatchSize = 50;           ///< events per post [count]
     float analyticsUploadIntervalSeconds = 30.0f;  ///< longest wait of a partial batch [s]
     AdSettings ads;                                // "ads": the provider and its tuning
+    // Where content packs are fetched from, "<url>/<pack>/<file>"; the shipped packs by default.
+    std::string contentPacksUrl;  // file://, http:// or https://
     std::string gameServicesUrl;  // http:// or https://; empty = unlocks and scores stay local
 
     static Settings Defaults(const std::filesystem::path& contentDirectory);

@@ -28,6 +28,7 @@ TEST_F(SettingsTest, WithoutAFileTheShippedDocumentsServeOffline) {
     const std::string config = std::string(NOKTHAR_CONTENT_DIR) + "/config/";
     EXPECT_EQ(settings.remoteConfigUrl, "file://" + config + "remote_config.json");
     EXPECT_EQ(settings.remoteSettingsUrl, "file://" + config + "remote_settings.json");
+    EXPECT_EQ(settings.contentPacksUrl, "file://" + std::string(NOKTHAR_CONTENT_DIR) + "/packs");
     EXPECT_TRUE(settings.analyticsCollectorUrl.empty());
     EXPECT_TRUE(std::filesystem::exists(config + "remote_config.json"));
     EXPECT_TRUE(std::filesystem::exists(config + "remote_settings.json"));
@@ -37,6 +38,7 @@ TEST_F(SettingsTest, AValidFileOverridesEachKey) {
     Settings settings = LoadWith(R"({
         "remoteConfigUrl": "https://config.example.test/nokthar.json",
         "remoteSettingsUrl": "",
+        "contentPacksUrl": "https://packs.example.test/v1",
         "remoteConfigFetchTimeoutSeconds": 1.5,
         "analyticsCollectorUrl": "http://127.0.0.1:8080/collect",
         "analyticsBatchSize": 10,
@@ -44,6 +46,7 @@ TEST_F(SettingsTest, AValidFileOverridesEachKey) {
     })");
     EXPECT_EQ(settings.remoteConfigUrl, "https://config.example.test/nokthar.json");
     EXPECT_EQ(settings.remoteSettingsUrl, "");
+    EXPECT_EQ(settings.contentPacksUrl, "https://packs.example.test/v1");
     EXPECT_FLOAT_EQ(settings.remoteConfigFetchTimeoutSeconds, 1.5f);
     EXPECT_EQ(settings.analyticsCollectorUrl, "http://127.0.0.1:8080/collect");
     EXPECT_EQ(settings.analyticsBatchSize, 10u);
@@ -64,6 +67,8 @@ TEST_F(SettingsTest, BadInputIsReportedWithTheFileAndTheKeyAndFallsBack) {
          {"\"remoteConfigUrl\" must start with file://, http:// or https://"}},
         {R"({"analyticsCollectorUrl": "file:///tmp/collect"})",
          {"\"analyticsCollectorUrl\" must start with http:// or https://"}},
+        {R"({"contentPacksUrl": "ftp://x.test/packs"})",
+         {"\"contentPacksUrl\" must start with file://, http:// or https://"}},
         {R"({"analyticsBatchSize": 0})", {"\"analyticsBatchSize\" must be a whole number"}},
         {R"({"remoteConfigFetchTimeoutSeconds": "soon"})",
          {"\"remoteConfigFetchTimeoutSeconds\" must be a number of seconds"}},
