@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -41,19 +43,43 @@ glm::vec3 Transform::localEulerAngles() const {
     return glm::degrees(glm::eulerAngles(localRotation_));
 }
 
+const Transform::WorldPose& Transform::World() const {
+    // Nothing anywhere changed since the last check: the kept pose holds.
+    if (worldCheckedAt_ == latestChangeStamp_)
+        return world_;
+    const Transform* p = parent();
+    const WorldPose* parentWorld = p ? &p->World() : nullptr;
+    const std::uint64_t chainStamp = p ? std::max(changeStamp_, p->worldStamp_) : changeStamp_;
+    if (chainStamp != worldStamp_) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                                glm::mat4_cast(localRotation_) *
+                                glm::scale(glm::mat4(1.0f), localScale_);
+        if (parentWorld) {
+            world_.matrix = parentWorld->matrix * local;
+            world_.rotation = parentWorld->rotation * localRotation_;
+            world_.lossyScale = parentWorld->lossyScale * localScale_;
+        } else {
+            world_.matrix = local;
+            world_.rotation = localRotation_;
+            world_.lossyScale = localScale_;
+        }
+        worldStamp_ = chainStamp;
+    }
+    worldCheckedAt_ = latestChangeStamp_;
+    return world_;
+}
+
 glm::vec3 Transform::position() const {
     const Transform* p = parent();
     return p ? p->TransformPoint(localPosition_) : localPosition_;
 }
 
 glm::quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    return World().rotation;
 }
 
 glm::vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * localScale_ : localScale_;
+    return World().lossyScale;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -72,13 +98,6 @@ glm::vec3 Transform::eulerAngles() const {
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
     SetRotation(glm::quat(glm::radians(degrees)));
-}
-
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-    const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

@@ -11,7 +11,9 @@ namespace engine {
 class GameObject;
 
 // Position, rotation and scale of a game object relative to its parent. World values are
-// computed through the parent chain. Axes: +X right, +Y up, +Z forward; units are metres.
+// computed through the parent chain and kept until a change stamp on that chain says they moved,
+// so asking where a still object is costs a few comparisons, not a matrix per ancestor.
+// Axes: +X right, +Y up, +Z forward; units are metres.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -61,7 +63,7 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
     glm::vec3 up() const { return rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
 
-    glm::mat4 localToWorldMatrix() const;
+    const glm::mat4& localToWorldMatrix() const { return World().matrix; }
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -98,6 +100,17 @@ private:
     std::uint32_t movedSlot_ = kNotListed;  // place in moved_ while listed
 
     void ListMoved();
+
+    // world pose, kept between changes
+    struct WorldPose {
+        glm::mat4 matrix{1.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 lossyScale{1.0f};
+    };
+    const WorldPose& World() const;
+    mutable WorldPose world_;
+    mutable std::uint64_t worldStamp_ = 0;      // newest change stamp on the chain world_ is of
+    mutable std::uint64_t worldCheckedAt_ = 0;  // latestChangeStamp_ when world_ was last checked
 
     static inline std::uint64_t latestChangeStamp_ = 0;
     static inline std::vector<Transform*> moved_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
@@ -104,6 +105,85 @@ TEST(TransformTest, OnlyARealChangeIsStampedAsAMove) {
     const std::uint64_t turned = transform.changeStamp();
     transform.SetLocalScale({2.0f, 1.0f, 1.0f});
     EXPECT_GT(transform.changeStamp(), turned);
+}
+
+// World poses are kept between changes: a pose read before any change on the chain (the object,
+// an ancestor, a new parent) must not be what is read after it.
+TEST(TransformTest, AKeptWorldPoseFollowsEveryChangeOnTheChain) {
+    struct Change {
+        const char* what;
+        void (*apply)(GameObject& root, GameObject& middle, GameObject& leaf, GameObject& other);
+    };
+    const Change changes[] = {
+        {"root moved",
+         [](GameObject& root, GameObject&, GameObject&, GameObject&) {
+             root.transform().SetLocalPosition({3, 0, 0});
+         }},
+        {"root turned",
+         [](GameObject& root, GameObject&, GameObject&, GameObject&) {
+             root.transform().SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"middle scaled",
+         [](GameObject&, GameObject& middle, GameObject&, GameObject&) {
+             middle.transform().SetLocalScale({2, 2, 2});
+         }},
+        {"leaf moved",
+         [](GameObject&, GameObject&, GameObject& leaf, GameObject&) {
+             leaf.transform().SetLocalPosition({0, 1, 0});
+         }},
+        {"middle under another parent, world pose kept",
+         [](GameObject&, GameObject& middle, GameObject&, GameObject& other) {
+             middle.SetParent(&other);
+         }},
+        {"middle under another parent, local pose kept",
+         [](GameObject&, GameObject& middle, GameObject&, GameObject& other) {
+             middle.SetParent(&other, false);
+         }},
+        {"the other parent moved after the leaf was read",
+         [](GameObject&, GameObject& middle, GameObject& leaf, GameObject& other) {
+             middle.SetParent(&other, false);
+             (void)leaf.transform().position();
+             other.transform().SetLocalPosition({0, 0, -4});
+         }},
+    };
+    // What the chain's local poses make, multiplied out here rather than asked of the cache.
+    auto expectedWorld = [](const GameObject& object) {
+        glm::mat4 world(1.0f);
+        for (const GameObject* at = &object; at; at = at->parent()) {
+            const engine::Transform& t = at->transform();
+            world = glm::translate(glm::mat4(1.0f), t.localPosition()) *
+                    glm::mat4_cast(t.localRotation()) *
+                    glm::scale(glm::mat4(1.0f), t.localScale()) * world;
+        }
+        return world;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        engine::Runtime runtime;
+        GameObject& root = GameObject::Create("Root");
+        GameObject& middle = GameObject::Create("Middle", &root);
+        GameObject& leaf = GameObject::Create("Leaf", &middle);
+        GameObject& other = GameObject::Create("Other");
+        other.transform().SetLocalPosition({0, 5, 0});
+        other.transform().SetLocalEulerAngles({0, 0, 90});
+        middle.transform().SetLocalPosition({0, 0, 2});
+        leaf.transform().SetLocalPosition({1, 0, 0});
+        // Read first, so the old pose is kept.
+        (void)leaf.transform().position();
+        (void)leaf.transform().rotation();
+        (void)leaf.transform().lossyScale();
+
+        change.apply(root, middle, leaf, other);
+
+        const glm::mat4 expected = expectedWorld(leaf);
+        ExpectNear(leaf.transform().position(), glm::vec3(expected[3]));
+        ExpectNear(leaf.transform().forward(), glm::normalize(glm::vec3(expected[2])));
+        ExpectNear(leaf.transform().lossyScale(),
+                   {glm::length(glm::vec3(expected[0])), glm::length(glm::vec3(expected[1])),
+                    glm::length(glm::vec3(expected[2]))});
+        ExpectNear(leaf.transform().TransformPoint({0, 0, 1}),
+                   glm::vec3(expected * glm::vec4(0, 0, 1, 1)));
+    }
 }
 
 }  // namespace
