@@ -46,11 +46,13 @@ void MoreEyesManager::OpenWindow() {
     pause.isOtherWindowOpen = true;
 }
 
+// The back key posts CLOSE_WINDOW to whichever window is open: a closed one must not un-pause
+// the game under another (the journal with its details box, a tip).
 void MoreEyesManager::Close() {
-    PauseManager& pause = PauseManager::Instance();
-    pause.PauseOff();
     if (!isOpen)
         return;
+    PauseManager& pause = PauseManager::Instance();
+    pause.PauseOff();
     if (engine::Canvas* window = moreEyesCanvas.Get())
         window->SetEnabled(false);
     isOpen = false;

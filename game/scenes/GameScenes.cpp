@@ -56,6 +56,7 @@
 #include "game/results/journal/JournalBehaviours.h"
 #include "game/results/journal/JournalBook.h"
 #include "game/results/journal/JournalBuilder.h"
+#include "game/results/journal/JournalEntryBox.h"
 #include "game/round/GameManager.h"
 #include "game/round/HudIcons.h"
 #include "game/scenes/GameOverScene.h"
@@ -288,6 +289,9 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     Register(runtime, MyScenes::WIN, BuildWinScene);
     Register(runtime, MyScenes::GAME_OVER, BuildGameOverScene);
     Register(runtime, MyScenes::OUTRO, BuildOutroStandIn);
+    // Loaded over another scene and unloaded alone: it carries no cleaner, which would empty
+    // the message tables of the scene under it.
+    runtime.scenes().Register({JournalEntryBox::kSceneName, &JournalEntryBox::BuildScene});
 }
 
 void LoadFirstScene() {

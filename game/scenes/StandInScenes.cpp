@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameState.h"
 #include "game/core/MyScenes.h"
+#include "game/results/journal/JournalMenu.h"
 #include "game/scenes/ResultScenesFlow.h"
 
 namespace game {
@@ -162,6 +163,11 @@ void BuildMenuStandIn(engine::Scene&) {
         Load(MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL);
     });
     Button(canvas, engine::Tr("MenuQuit"), {0.0f, -260.0f}, [] { engine::Application::Quit(); });
+    engine::Ref<JournalMenu> journal(&JournalMenu::Build());
+    Button(canvas, engine::Tr("MenuJournal"), {-460.0f, -260.0f}, [journal] {
+        if (JournalMenu* shown = journal.Get())
+            shown->ShowJournal(JournalMenu::PageOf(GameState::level));
+    });
 }
 
 void BuildIntroStandIn(engine::Scene&) {

@@ -1,8 +1,12 @@
 #include "game/results/journal/JournalManager.h"
 
+#include "engine/input/InputMap.h"
 #include "game/core/GameState.h"
 #include "game/core/Messenger.h"
+#include "game/death/PauseManager.h"
 #include "game/results/journal/JournalBook.h"
+#include "game/results/journal/JournalWindow.h"
+#include "game/round/InputActions.h"
 
 namespace game {
 
@@ -30,6 +34,29 @@ void JournalManager::OnDestroy() {
         Messenger::removeObserver(Messages::GHOST_VISION, this, &JournalManager::OnGhostVision);
     observingVision_ = false;
     CustomSingleton<JournalManager>::OnDestroy();
+}
+
+// The Journal action opens the window and shuts it again.
+void JournalManager::Update() {
+    const engine::InputMap* map = engine::InputMap::Active();
+    JournalWindow* shown = window.Get();
+    if (!map || !map->GetButtonDown(InputActions::Journal) || !shown)
+        return;
+    if (shown->IsOpen())
+        CloseJournal();
+    else
+        ShowJournal();
+}
+
+void JournalManager::ShowJournal() {
+    JournalWindow* shown = window.Get();
+    if (shown && !PauseManager::Instance().IsPaused())
+        shown->ShowJournal();
+}
+
+void JournalManager::CloseJournal() {
+    if (JournalWindow* shown = window.Get())
+        shown->CloseJournal();
 }
 
 void JournalManager::StopObservingBags() {

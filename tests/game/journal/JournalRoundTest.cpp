@@ -27,9 +27,7 @@
 #include "game/results/journal/JournalInteraction.h"
 #include "game/results/journal/JournalManager.h"
 #include "game/scenes/GameScenes.h"
-#include "tests/support/GameTestEnvironment.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/TemporaryDataDirectory.h"
+#include "tests/game/journal/JournalRound.h"
 
 namespace {
 
@@ -40,36 +38,7 @@ using game::JournalEntryId;
 using game::Level;
 using game::Messages;
 using game::Mode;
-
-constexpr int kStoredPlayCounter = 500;  ///< an install that has played before
-
-class JournalRound {
-public:
-    JournalRound(Level level, Enemy enemy, Mode mode = Mode::STANDARD,
-                 std::vector<JournalEntryId> unlockedBefore = {}) {
-        game::InstallGame(runtime, {data.path(), NOKTHAR_CONTENT_DIR});
-        engine::Preferences::SetInt(game::PreferenceKeys::kPlayCounter, kStoredPlayCounter);
-        for (JournalEntryId id : unlockedBefore)
-            JournalData(id).SilentUnlock();
-        GameState::level = level;
-        GameState::enemy = enemy;
-        GameState::mode = mode;
-        game::StartRoundNow();
-        runtime.StepFrames(10);
-        recorder.Keep(Messages::FEEDBACK_LABEL, feedback);
-        recorder.Keep(Messages::MONSTERS_VOICE, whispers);
-        recorder.Keep(Messages::JOURNAL_ENTRY_UNLOCKED, unlocked);
-    }
-    ~JournalRound() { game::ShutdownGame(); }
-
-    testsupport::GameTestEnvironment environment;
-    testsupport::TemporaryDataDirectory data{"journal"};
-    engine::Runtime runtime;
-    testsupport::MessageRecorder recorder;
-    std::vector<std::string> feedback;
-    std::vector<std::string> whispers;
-    std::vector<std::string> unlocked;
-};
+using testsupport::JournalRound;
 
 std::string Short(JournalEntryId id) {
     return JournalData(id).GetShortText();

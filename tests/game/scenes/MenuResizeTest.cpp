@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -58,6 +59,15 @@ float CoverageUnder(const engine::UiTexture& atlas, const GlyphQuad& glyph) {
     return sum;
 }
 
+// A window built closed (the menu's journal) draws nothing until it opens.
+bool UnderAClosedWindow(const engine::Text& text) {
+    for (const engine::GameObject* at = &text.gameObject(); at; at = at->parent()) {
+        if (const auto* canvas = at->GetComponent<engine::Canvas>(); canvas && !canvas->enabled())
+            return true;
+    }
+    return false;
+}
+
 TEST(MenuResizeTest, EveryGlyphOfTheMenuIsDrawnAtAHundredWindowSizes) {
     testsupport::GameTestEnvironment environment;
     testsupport::TemporaryDataDirectory data("menu-resize");
@@ -81,7 +91,7 @@ TEST(MenuResizeTest, EveryGlyphOfTheMenuIsDrawnAtAHundredWindowSizes) {
         std::vector<engine::LaidGlyph> expected;
         const engine::UiTexture* atlas = nullptr;
         for (engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
-            if (!text->enabled() || text->text.empty())
+            if (!text->enabled() || text->text.empty() || UnderAClosedWindow(*text))
                 continue;
             atlas = engine::Font::Named(text->fontName)->atlasTexture().get();
             for (const auto& glyph : text->Layout().glyphs) {
