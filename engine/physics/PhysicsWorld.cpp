@@ -132,6 +132,7 @@ PhysicsWorld::~PhysicsWorld() {
             rigidbody->proxy_ = nullptr;
     }
     proxies_.clear();
+    simulated_.clear();
     world_.reset();
     if (current_ == this)
         current_ = nullptr;
@@ -161,11 +162,16 @@ bool PhysicsWorld::AreTriggersOverlapping(Collider& a, Collider& b) const {
 }
 
 void PhysicsWorld::Insert(ColliderProxy& proxy) {
-    if (proxy.hasShape())
-        world_->addRigidBody(&proxy.body(), proxy.filterGroup(), proxy.filterMask());
+    if (!proxy.hasShape())
+        return;
+    world_->addRigidBody(&proxy.body(), proxy.filterGroup(), proxy.filterMask());
+    if (proxy.isSimulated())
+        simulated_.push_back(&proxy);
 }
 
 void PhysicsWorld::Withdraw(ColliderProxy& proxy) {
+    // By membership: a body made kinematic is already no longer simulated when it is withdrawn.
+    std::erase(simulated_, &proxy);
     if (proxy.body().isInWorld())
         world_->removeRigidBody(&proxy.body());
 }
@@ -268,6 +274,28 @@ void PhysicsWorld::WakeBodiesTouching(ColliderProxy& proxy) {
     }
 }
 
+bool PhysicsWorld::WakeBodiesPushedByKinematics() {
+    // Bullet's own step wakes a sleeping body that a moving kinematic body touches.
+    bool woke = false;
+    auto wake = [&woke](const btCollisionObject* pusher, const btCollisionObject* pushed) {
+        if (pusher->isKinematicObject() && pusher->getActivationState() != ISLAND_SLEEPING &&
+            pusher->hasContactResponse() && !pushed->isStaticOrKinematicObject() &&
+            !pushed->isActive()) {
+            const_cast<btCollisionObject*>(pushed)->activate();
+            woke = true;
+        }
+    };
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0)
+            continue;
+        wake(manifold->getBody0(), manifold->getBody1());
+        wake(manifold->getBody1(), manifold->getBody0());
+    }
+    return woke;
+}
+
 void PhysicsWorld::SyncTransforms() {
     if (Transform::latestChangeStamp() == syncedStamp_)
         return;
@@ -302,13 +330,24 @@ void PhysicsWorld::SyncMovedBelow(GameObject& object) {
 
 void PhysicsWorld::FixedStep(float seconds) {
     SyncTransforms();
-    for (auto& proxy : proxies_) {
-        if (proxy->isSimulated())
-            proxy->rigidbody()->ApplyBeforeStep(seconds);
+    bool anyAwake = false;
+    for (ColliderProxy* proxy : simulated_) {
+        proxy->rigidbody()->ApplyBeforeStep(seconds);
+        anyAwake = anyAwake || proxy->body().isActive();
     }
-    world_->stepSimulation(seconds, 0, seconds);
-    for (auto& proxy : proxies_) {
-        if (proxy->isSimulated() && proxy->body().isActive())
+    // With nothing Bullet moves awake, a step would only save, sort and solve the still bodies
+    // of the whole level: the contact pass alone tells the triggers what the game moved, and
+    // when nothing moved at all the last contacts still hold.
+    bool step = anyAwake;
+    if (!step && ColliderProxy::latestPoseVersion() != detectedPoseVersion_) {
+        world_->performDiscreteCollisionDetection();
+        step = !simulated_.empty() && WakeBodiesPushedByKinematics();
+    }
+    if (step)
+        world_->stepSimulation(seconds, 0, seconds);
+    detectedPoseVersion_ = ColliderProxy::latestPoseVersion();
+    for (ColliderProxy* proxy : simulated_) {
+        if (proxy->body().isActive())
             proxy->WritePose();
     }
     // Colliders riding on bodies follow at once; their trigger overlaps are Bullet's from the

@@ -98,6 +98,8 @@ private:
     void SyncMovedBelow(GameObject& object);
     // A sleeping body does not notice a still collider moving or vanishing beside it.
     void WakeBodiesTouching(ColliderProxy& proxy);
+    // After a contact pass without a step: true when a sleeping body was woken.
+    bool WakeBodiesPushedByKinematics();
 
     PhysicsSettings settings_;
     std::unique_ptr<btCollisionConfiguration> configuration_;
@@ -108,6 +110,8 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
     std::vector<std::unique_ptr<ColliderProxy>> proxies_;
+    std::vector<ColliderProxy*> simulated_;  // the few that Bullet moves, out of a level's hundreds
+    std::uint64_t detectedPoseVersion_ = 0;  // latest pose already seen by Bullet's contact pass
     TriggerTracker triggers_;
     std::vector<TriggerTracker::Pair> overlapping_;  // reused every step
     std::vector<Transform*> moved_;                  // reused by every sync

@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxRaycast.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
@@ -20,7 +21,8 @@ namespace {
 // An "unlimited" cast still needs an end point for Bullet.
 constexpr float kLongestCast = 10000.0f;  ///< [m]
 
-// Bullet's default ray test against round shapes is off by millimetres; GJK is exact.
+// Bullet's default ray test against round shapes is off by millimetres; GJK is exact. Boxes,
+// most of a level, are answered on their faces instead (RayWalk).
 constexpr unsigned kRayFlags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
 
 Collider& ColliderOf(const btCollisionObject* object) {
@@ -71,6 +73,106 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
         return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
     }
     QueryFilter filter;
+};
+
+// Walks the broadphase along a ray like Bullet's own ray test, but answers boxes on their flat
+// faces: exact, and far cheaper than the general cast that round shapes and meshes still get.
+struct RayWalk : btBroadphaseRayCallback {
+    RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
+        : from(from),
+          to(to),
+          fromPose(btQuaternion::getIdentity(), from),
+          toPose(btQuaternion::getIdentity(), to),
+          result(result) {
+        btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] =
+                direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < btScalar(0);
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == btScalar(0))
+            return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result.needsCollision(object->getBroadphaseHandle()))
+            return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+            btCollisionWorld::rayTestSingle(fromPose, toPose, object, shape,
+                                            object->getWorldTransform(), result);
+            return true;
+        }
+        const auto entry = bullet::SegmentEntersBox(
+            object->getWorldTransform(),
+            static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), from, to);
+        if (entry && entry->fraction < result.m_closestHitFraction) {
+            btCollisionWorld::LocalRayResult hit(object, nullptr, entry->normal, entry->fraction);
+            result.addSingleResult(hit, true);
+        }
+        return true;
+    }
+
+    btVector3 from;
+    btVector3 to;
+    btTransform fromPose;
+    btTransform toPose;
+    btCollisionWorld::RayResultCallback& result;
+};
+
+// The same walk for a ball swept along a line (the sight cast): boxes exactly, other shapes by
+// Bullet's general cast.
+struct BallSweepWalk : btBroadphaseRayCallback {
+    BallSweepWalk(const btConvexShape& ball, btScalar radius, const btVector3& from,
+                  const btVector3& to, btCollisionWorld::ConvexResultCallback& result)
+        : ball(ball),
+          radius(radius),
+          from(from),
+          to(to),
+          fromPose(btQuaternion::getIdentity(), from),
+          toPose(btQuaternion::getIdentity(), to),
+          result(result) {
+        btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] =
+                direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < btScalar(0);
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == btScalar(0))
+            return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result.needsCollision(object->getBroadphaseHandle()))
+            return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+            btCollisionWorld::objectQuerySingle(&ball, fromPose, toPose, object, shape,
+                                                object->getWorldTransform(), result, 0.0f);
+            return true;
+        }
+        const auto contact = bullet::BallTouchesBox(
+            object->getWorldTransform(),
+            static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), radius, from, to);
+        if (contact && contact->fraction < result.m_closestHitFraction) {
+            btCollisionWorld::LocalConvexResult hit(object, nullptr, contact->normal,
+                                                    contact->point, contact->fraction);
+            result.addSingleResult(hit, true);
+        }
+        return true;
+    }
+
+    const btConvexShape& ball;
+    btScalar radius;
+    btVector3 from;
+    btVector3 to;
+    btTransform fromPose;
+    btTransform toPose;
+    btCollisionWorld::ConvexResultCallback& result;
 };
 
 // Every accepted collider whose broadphase box meets the query box; no exact shape test.
@@ -136,7 +238,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     btVector3 from = ToBullet(origin);
     btVector3 to = ToBullet(origin + unit * maxDistance);
     ClosestRay callback(from, to, {mask, HitsTriggers(triggers, settings_)});
-    world_->rayTest(from, to, callback);
+    RayWalk walk(from, to, callback);
+    broadphase_->rayTest(from, to, walk);
     if (!callback.hasHit())
         return std::nullopt;
     return RaycastHit{&ColliderOf(callback.m_collisionObject), ToGlm(callback.m_hitPointWorld),
@@ -155,7 +258,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin,
     btVector3 from = ToBullet(origin);
     btVector3 to = ToBullet(origin + unit * maxDistance);
     AllRays callback(from, to, {mask, HitsTriggers(triggers, settings_)});
-    world_->rayTest(from, to, callback);
+    RayWalk walk(from, to, callback);
+    broadphase_->rayTest(from, to, walk);
     for (int i = 0; i < callback.m_collisionObjects.size(); ++i) {
         hits.push_back({&ColliderOf(callback.m_collisionObjects[i]),
                         ToGlm(callback.m_hitPointWorld[i]),
@@ -181,8 +285,9 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, floa
     btVector3 from = ToBullet(origin);
     btVector3 to = ToBullet(origin + unit * maxDistance);
     ClosestSweep callback(from, to, {mask, HitsTriggers(triggers, settings_)});
-    btQuaternion still(0.0f, 0.0f, 0.0f, 1.0f);
-    world_->convexSweepTest(&probe, btTransform(still, from), btTransform(still, to), callback);
+    BallSweepWalk walk(probe, radius, from, to, callback);
+    const btVector3 reach(radius, radius, radius);
+    broadphase_->rayTest(from, to, walk, -reach, reach);
     if (!callback.hasHit())
         return std::nullopt;
     return RaycastHit{&ColliderOf(callback.m_hitCollisionObject), ToGlm(callback.m_hitPointWorld),
