@@ -28,6 +28,10 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
+    // A room surface's texture by where it is (x: metres a repeat across, 0 = off; y: the
+    // height the picture starts at; z: the height it covers [m]), kept as a colour property.
+    static constexpr const char* kWorldTile = "_WorldTile";
+
     glm::vec4 color() const { return GetColor("_Color"); }
     void SetColor(const glm::vec4& value) { SetColor("_Color", value); }
     const std::shared_ptr<Texture>& mainTexture() const { return GetTexture("_MainTex"); }

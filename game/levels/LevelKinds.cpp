@@ -70,6 +70,11 @@ std::filesystem::path LevelKinds::ModelsFolder() {
     return CurrentContent() / "models";
 }
 
+std::filesystem::path LevelKinds::TexturesFolder() {
+    InUse();
+    return CurrentContent() / "textures";
+}
+
 const LevelErrors& LevelKinds::Errors() {
     return InUse().errors;
 }

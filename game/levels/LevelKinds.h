@@ -23,6 +23,8 @@ public:
     static std::filesystem::path Folder(const std::filesystem::path& contentDirectory);
     // Where the catalogue's model files are: the models folder of the content in use.
     static std::filesystem::path ModelsFolder();
+    // The surface pictures of the same content.
+    static std::filesystem::path TexturesFolder();
     // The level-wide values a file's `setting` lines may give; any other key is refused.
     static const std::vector<SettingRule>& LevelSettings();
     static const SettingRule* FindLevelSetting(std::string_view key);

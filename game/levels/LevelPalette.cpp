@@ -1,8 +1,14 @@
 #include "game/levels/LevelPalette.h"
 
+#include <filesystem>
+#include <map>
+
+#include <spdlog/spdlog.h>
 #include <glm/glm.hpp>
 
 #include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+#include "game/levels/LevelKinds.h"
 
 namespace game {
 
@@ -52,19 +58,25 @@ const Paint kPaints[] = {
     {"map", {0.85f, 0.8f, 0.65f, 1}, "Unlit/Color"},
 };
 
-// Walls, floors and ceilings per level: a dark old house, a green-tiled hospital, a school.
+// Walls, floors and ceilings per level: a dark old house, a green-tiled hospital, a school. The
+// pictures are content/textures (tools/textures draws them); the colour tints them.
 struct Building {
     const char* level;
-    glm::vec4 wall, floor, ceiling, stairs;
+    glm::vec4 wall, floor, ceiling;
+    const char* wallTexture;
+    const char* floorTexture;
+    const char* ceilingTexture;
 };
 const Building kBuildings[] = {
-    {"Mansion", {0.35f, 0.25f, 0.22f, 1}, {0.3f, 0.2f, 0.12f, 1}, {0.5f, 0.45f, 0.4f, 1},
-     {0.28f, 0.17f, 0.1f, 1}},
-    {"Hospital", {0.55f, 0.65f, 0.6f, 1}, {0.6f, 0.62f, 0.6f, 1}, {0.8f, 0.8f, 0.78f, 1},
-     {0.5f, 0.5f, 0.5f, 1}},
-    {"School", {0.7f, 0.6f, 0.45f, 1}, {0.45f, 0.35f, 0.3f, 1}, {0.85f, 0.85f, 0.8f, 1},
-     {0.4f, 0.4f, 0.42f, 1}},
+    {"Mansion", {0.8f, 0.8f, 0.8f, 1}, {0.8f, 0.8f, 0.8f, 1}, {0.75f, 0.75f, 0.75f, 1},
+     "mansion-wall.png", "mansion-floor.png", "mansion-ceiling.png"},
+    {"Hospital", {0.85f, 0.85f, 0.85f, 1}, {0.85f, 0.85f, 0.85f, 1}, {0.85f, 0.85f, 0.85f, 1},
+     "hospital-wall.png", "hospital-floor.png", "hospital-ceiling.png"},
+    {"School", {0.85f, 0.85f, 0.85f, 1}, {0.85f, 0.85f, 0.85f, 1}, {0.85f, 0.85f, 0.85f, 1},
+     "school-wall.png", "school-floor.png", "school-ceiling.png"},
 };
+constexpr float kWallPictureHeight = 3.0f;  ///< a wall picture covers this from the floor up [m]
+constexpr float kTileMetres = 1.0f;         ///< every surface picture is a metre across [m]
 // clang-format on
 
 std::shared_ptr<engine::Material> Make(const std::string& name, const glm::vec4& colour,
@@ -72,6 +84,31 @@ std::shared_ptr<engine::Material> Make(const std::string& name, const glm::vec4&
     auto material = std::make_shared<engine::Material>(std::string(shader));
     material->SetName(name);
     material->SetColor(colour);
+    return material;
+}
+
+// One loaded copy of each surface picture; a missing one is logged once and the surface stays
+// plain.
+std::shared_ptr<engine::Texture2D> Picture(const std::string& file) {
+    static std::map<std::filesystem::path, std::shared_ptr<engine::Texture2D>> loaded;
+    const std::filesystem::path path = LevelKinds::TexturesFolder() / file;
+    auto found = loaded.find(path);
+    if (found == loaded.end()) {
+        engine::Texture2D::LoadResult load = engine::Texture2D::LoadFromFile(path);
+        if (!load.texture)
+            spdlog::error("{}", load.error);
+        found = loaded.emplace(path, load.texture).first;
+    }
+    return found->second;
+}
+
+std::shared_ptr<engine::Material> Surface(const std::string& name, const glm::vec4& colour,
+                                          const char* picture, float pictureHeight) {
+    std::shared_ptr<engine::Material> material = Make(name, colour, "Standard");
+    if (std::shared_ptr<engine::Texture2D> texture = Picture(picture)) {
+        material->SetMainTexture(texture);
+        material->SetColor(engine::Material::kWorldTile, {kTileMetres, 0.0f, pictureHeight, 0.0f});
+    }
     return material;
 }
 
@@ -104,13 +141,11 @@ std::shared_ptr<engine::Material> LevelPalette::Get(const std::string& name) {
                 building = &each;
         }
         if (name == "wall")
-            made = Make(name, building->wall, "Standard");
-        else if (name == "floor")
-            made = Make(name, building->floor, "Standard");
+            made = Surface(name, building->wall, building->wallTexture, kWallPictureHeight);
+        else if (name == "floor" || name == "stairs")
+            made = Surface(name, building->floor, building->floorTexture, 1.0f);
         else if (name == "ceiling")
-            made = Make(name, building->ceiling, "Standard");
-        else if (name == "stairs")
-            made = Make(name, building->stairs, "Standard");
+            made = Surface(name, building->ceiling, building->ceilingTexture, 1.0f);
         else
             made = Make(name, {1.0f, 0.0f, 1.0f, 1.0f}, "Standard");
     }

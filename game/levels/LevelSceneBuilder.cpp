@@ -14,6 +14,7 @@
 #include "engine/nav/NavMeshData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/levels/FloorPlan.h"
 #include "game/levels/LevelBehaviours.h"
@@ -128,7 +129,7 @@ private:
             object.transform().SetLocalScale(box.max - box.min);
             auto& renderer = object.AddComponent<engine::MeshRenderer>();
             renderer.mesh = engine::Mesh::SharedPrimitive(PrimitiveType::Cube);
-            renderer.SetSharedMaterial(palette_.Get(colour));
+            renderer.SetSharedMaterial(OnStorey(colour, box.floor));
             // The body keeps the laid box: only the picture moves out of shared planes.
             const glm::vec3 drawnSize = box.max - box.min;
             engine::BoxCollider& solid = ModelBuilder::Box(
@@ -136,6 +137,8 @@ private:
                 (laid.max - laid.min) / drawnSize);
             solid.isStatic = true;
             Shield(solid);
+            if (box.surface == Surface::Slab && box.floor > 0)
+                AddUnderside(box, walls);
         }
         // A smooth slope under the steps for feet that would catch on their edges.
         for (const LevelRamp& ramp : layout.ramps) {
@@ -152,6 +155,33 @@ private:
             ModelBuilder::Box(object, {0.0f, -0.05f, 0.0f}, {ramp.width, 0.1f, length}).isStatic =
                 true;
         }
+    }
+
+    // A floor is the ceiling of the storey below: a thin sheet under it shows the ceiling there.
+    void AddUnderside(const LevelBox& slab, int layer) {
+        constexpr float kSheet = 0.01f;  ///< its thickness, and its gap to the slab [m]
+        GameObject& sheet = scene_.CreateObject("CeilingUnderside", floors_[slab.floor - 1]);
+        sheet.SetLayer(layer);
+        const glm::vec3 size = slab.max - slab.min;
+        const glm::vec3 centre = (slab.min + slab.max) * 0.5f;
+        sheet.transform().SetPosition({centre.x, slab.min.y - kSheet * 1.5f, centre.z});
+        sheet.transform().SetLocalScale({size.x, kSheet, size.z});
+        auto& renderer = sheet.AddComponent<engine::MeshRenderer>();
+        renderer.mesh = engine::Mesh::SharedPrimitive(PrimitiveType::Cube);
+        renderer.SetSharedMaterial(OnStorey("ceiling", slab.floor - 1));
+    }
+
+    // A surface of one storey: its picture starts at the storey's floor, so a wainscot or a band
+    // of tiles stands at the same height on every floor.
+    std::shared_ptr<engine::Material> OnStorey(const std::string& colour, int floor) {
+        std::shared_ptr<engine::Material>& made = storeyMaterials_[{colour, floor}];
+        if (!made) {
+            made = std::make_shared<engine::Material>(*palette_.Get(colour));
+            glm::vec4 tile = made->GetColor(engine::Material::kWorldTile);
+            tile.y = level_.storeys[static_cast<std::size_t>(floor)].elevation;
+            made->SetColor(engine::Material::kWorldTile, tile);
+        }
+        return made;
     }
 
     // A tap looks for the "Interactable" layer alone, so each solid piece the level builds (walls,
@@ -414,6 +444,7 @@ private:
     std::vector<GameObject*> floors_;
     std::map<int, GameObject*> maps_;
     std::map<std::string, int> counts_;
+    std::map<std::pair<std::string, int>, std::shared_ptr<engine::Material>> storeyMaterials_;
     glm::vec3 playerFeet_{0.0f};
 };
 

@@ -265,6 +265,7 @@ void GlRenderer::DrawPart(const DrawItem& item, const Camera& camera, const Mesh
     if (program.variant().textured) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, mainTexture);
+        glUniform4fv(program.worldTile, 1, glm::value_ptr(material.GetColor(Material::kWorldTile)));
     }
     if (program.variant().lightmapped) {
         glActiveTexture(GL_TEXTURE1);

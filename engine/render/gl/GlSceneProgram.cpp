@@ -45,6 +45,7 @@ GlSceneProgram::GlSceneProgram(const ShaderVariant& variant)
     normalMatrix = program_.Uniform("uNormalMatrix");
     color = program_.Uniform("uColor");
     lightmapScaleOffset = program_.Uniform("uLightmapST");
+    worldTile = program_.Uniform("uWorldTile");
     outlineWidth = program_.Uniform("uOutlineWidth");
     outlineColor = program_.Uniform("uOutlineColor");
     lightPosition = program_.Uniform("uLightPosition");

@@ -36,6 +36,7 @@ public:
     GLint normalMatrix = -1;
     GLint color = -1;
     GLint lightmapScaleOffset = -1;
+    GLint worldTile = -1;
     GLint outlineWidth = -1;
     GLint outlineColor = -1;
     GLint lightPosition = -1;

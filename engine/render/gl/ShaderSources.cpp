@@ -54,6 +54,10 @@ uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uLightmapST;
 uniform float uOutlineWidth;
+// Room surfaces take their texture from where they are, so a wall of any length repeats it
+// instead of stretching it: x metres a repeat across (off when 0), y the height the picture
+// starts at, z the height it covers [m].
+uniform vec4 uWorldTile;
 
 #if defined(LIT) || defined(VISION)
 out vec3 vWorldPosition;
@@ -76,7 +80,16 @@ void main() {
     vNormal = normal;
 #endif
 #ifdef TEXTURED
-    vUv = aUv;
+    if (uWorldTile.x > 0.0) {
+        vec3 side = abs(normal);
+        if (side.y > 0.5)
+            vUv = world.xz / uWorldTile.x;
+        else
+            vUv = vec2((side.x > side.z ? world.z : world.x) / uWorldTile.x,
+                       (world.y - uWorldTile.y) / uWorldTile.z);
+    } else {
+        vUv = aUv;
+    }
 #endif
 #ifdef LIGHTMAP
     vUv2 = aUv2 * uLightmapST.xy + uLightmapST.zw;

@@ -16,7 +16,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFile.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "game/core/GameState.h"
+#include "game/levels/LevelInfo.h"
 #include "game/levels/LevelKinds.h"
 #include "game/levels/LevelObjectSettings.h"
 #include "game/levels/LevelPalette.h"
@@ -183,6 +185,45 @@ TEST_F(KindCatalogueSceneTest, FurnitureIsDrawnWithTheModelsItsKindsName) {
         }
         for (const std::string& kind : furnished.kinds)
             EXPECT_GT(drawn[kind], 0) << kind << " is not drawn with its model";
+        game::ShutdownGame();
+    }
+}
+
+// Room surfaces are pictures that repeat by the metre, each storey's starting at its own floor,
+// so a wainscot stands at the same height upstairs.
+TEST_F(KindCatalogueSceneTest, WallsFloorsAndCeilingsArePicturesLaidByTheMetre) {
+    for (game::Level level : {game::Level::Mansion, game::Level::Hospital, game::Level::School}) {
+        SCOPED_TRACE(game::ToString(level));
+        Start(NOKTHAR_CONTENT_DIR, level);
+        auto* info = engine::FindObjectOfType<game::LevelInfo>();
+        ASSERT_NE(info, nullptr);
+        std::map<std::string, int> textured;
+        std::map<float, int> wallBases;
+        std::map<std::string, const engine::Texture*> pictures;
+        for (auto* renderer : engine::FindObjectsOfType<engine::MeshRenderer>(true)) {
+            const std::string& name = renderer->gameObject().name();
+            if (name != "Wall" && name != "Floor" && name != "Ceiling" &&
+                name != "CeilingUnderside")
+                continue;
+            const engine::Material* material = renderer->sharedMaterial();
+            ASSERT_NE(material, nullptr);
+            auto texture = std::dynamic_pointer_cast<engine::Texture2D>(material->mainTexture());
+            ASSERT_NE(texture, nullptr) << name << " has no picture";
+            EXPECT_EQ(texture->width(), 256) << "a metre of picture";
+            const glm::vec4 tile = material->GetColor(engine::Material::kWorldTile);
+            EXPECT_FLOAT_EQ(tile.x, 1.0f) << name << " repeats every metre";
+            if (name == "Wall")
+                ++wallBases[tile.y];
+            pictures[name] = material->mainTexture().get();
+            ++textured[name];
+        }
+        for (const char* surface : {"Wall", "Floor", "CeilingUnderside"})
+            EXPECT_GT(textured[surface], 0) << surface;
+        EXPECT_NE(pictures["CeilingUnderside"], pictures["Floor"])
+            << "seen from below, a floor is a ceiling";
+        EXPECT_EQ(wallBases.size(), static_cast<std::size_t>(info->floorCount))
+            << "one picture height per storey";
+        EXPECT_EQ(wallBases.count(0.0f), 1u) << "the ground floor's starts at 0 m";
         game::ShutdownGame();
     }
 }
