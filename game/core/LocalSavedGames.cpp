@@ -28,8 +28,9 @@ std::int64_t ToMilliseconds(std::chrono::system_clock::time_point time) {
 
 }  // namespace
 
-LocalSavedGames::LocalSavedGames(const std::filesystem::path& dataDirectory)
-    : folder_(dataDirectory / kFolderName) {}
+LocalSavedGames::LocalSavedGames(const std::filesystem::path& dataDirectory,
+                                 std::function<bool()> signedIn)
+    : folder_(dataDirectory / kFolderName), signedIn_(std::move(signedIn)) {}
 
 bool LocalSavedGames::IsValidName(const std::string& fileName) {
     if (fileName.empty() || fileName.size() > kMaxNameLength)

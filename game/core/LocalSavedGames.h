@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,17 +11,20 @@
 namespace game {
 
 // The saved games kept on this machine: one JSON file per saved game in a folder of the data
-// directory, each replaced atomically (temporary file, flush, rename, folder flush). The local
-// profile is always signed in. A file that cannot be read as a saved game is moved aside as
+// directory, each replaced atomically (temporary file, flush, rename, folder flush). They are
+// there only while the local game-services profile is signed in. A file that cannot be read as a
+// saved game is moved aside as
 // "<name>.json.damaged" and reported, never overwritten.
 class LocalSavedGames : public SavedGamesService {
 public:
     static constexpr const char* kFolderName = "saved_games";
 
     // Keeps its files in `dataDirectory`/saved_games.
-    explicit LocalSavedGames(const std::filesystem::path& dataDirectory);
+    explicit LocalSavedGames(
+        const std::filesystem::path& dataDirectory,
+        std::function<bool()> signedIn = [] { return true; });
 
-    bool IsSignedIn() const override { return true; }
+    bool IsSignedIn() const override { return signedIn_(); }
     void Open(const std::string& fileName, OpenCallback onOpened) override;
     void Read(const SavedGameSnapshot& snapshot, ReadCallback onRead) override;
     void Commit(const SavedGameSnapshot& snapshot, const std::string& description,
@@ -46,6 +50,7 @@ private:
     std::optional<StoredGame> Load(const std::string& fileName);
 
     std::filesystem::path folder_;
+    std::function<bool()> signedIn_;
 };
 
 }  // namespace game

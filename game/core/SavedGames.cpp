@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/EncryptedValuesManager.h"
+#include "game/core/Messenger.h"
 #include "game/core/Utils.h"
 
 namespace game {
@@ -47,6 +48,16 @@ void SavedGames::ShowMessage(const std::string& text) {
         showMessage(text);
     else
         Bibloteka::Utils::ShowToast(text);
+}
+
+void SavedGames::Awake() {
+    Messenger::addObserver(Messages::SOCIAL_CONNECTION_STATUS, this,
+                           &SavedGames::OnConnectionStatus);
+}
+
+void SavedGames::OnDestroy() {
+    Messenger::removeObserver(Messages::SOCIAL_CONNECTION_STATUS, this,
+                              &SavedGames::OnConnectionStatus);
 }
 
 void SavedGames::CheckConnectionStatus() {

@@ -45,7 +45,13 @@ public:
     // Unlocks what a record holds, in the restore order, through the unlock-state manager.
     static void Restore(const GameProgress& progress);
 
+protected:
+    // Signing in or out turns the cloud buttons on or off.
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
+    void OnConnectionStatus(bool) { CheckConnectionStatus(); }
     void ShowMessage(const std::string& text);
     void OnSaveOpened(SavedGameStatus status, const SavedGameSnapshot& snapshot);
     void OnLoadSelected(SavedGameSelection selection, const SavedGameSnapshot& snapshot);

@@ -53,6 +53,7 @@
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelKinds.h"
 #include "game/levels/LevelSceneDefinition.h"
+#include "game/results/AchievementsInGame.h"
 #include "game/results/journal/JournalBehaviours.h"
 #include "game/results/journal/JournalBook.h"
 #include "game/results/journal/JournalBuilder.h"
@@ -65,11 +66,15 @@
 #include "game/scenes/StandInScenes.h"
 #include "game/scenes/WinScene.h"
 #include "game/services/AdsManager.h"
+#include "game/services/GameServicesScreens.h"
 #include "game/services/LevelLoadedCustomEvent.h"
+#include "game/services/LocalGameServices.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/RemoteConfigInit.h"
 #include "game/services/RemoteSettingsProvider.h"
 #include "game/services/SetInitialDifficultyFromRemoteSettings.h"
+#include "game/services/SocialGUI.h"
+#include "game/services/SocialManager.h"
 #include "game/services/WaitForRemoteConfigOrTimeout.h"
 #include "game/shell/InitGame.h"
 #include "game/shell/LoadInitSceneAfterSlightDelay.h"
@@ -134,6 +139,7 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
              BuildJournal(scene);
              BuildMap(scene);
              BuildWitchTotems(scene);
+             scene.CreateObject("Achievements").AddComponent<AchievementsInGame>();
          },
          level.prepare});
 }
@@ -181,6 +187,7 @@ void KeepProgressServices() {
 // The menu's own start (frame rate, music, volume) and its cloud-save buttons.
 void AddMenuServices(engine::Scene& scene) {
     scene.CreateObject("GameManager").AddComponent<GameManager>();
+    scene.CreateObject("SocialManager").AddComponent<SocialManager>();
     engine::GameObject& saves = scene.CreateObject("SavedGames");
     saves.AddComponent<engine::RectTransform>();
     saves.AddComponent<engine::Canvas>().sortOrder = kMenuButtonsSortOrder;
@@ -196,7 +203,7 @@ void AddMenuServices(engine::Scene& scene) {
         auto& pressed = object.AddComponent<engine::Button>();
         pressed.targetGraphic = &back;
         pressed.onClick.AddListener([keeper, action] {
-            if (SavedGames* live = keeper.Get())
+            if (SavedGames* live = keeper.Get(); live && action)
                 (live->*action)();
         });
         engine::GameObject& captionObject = engine::GameObject::Create("Caption", &object);
@@ -216,6 +223,12 @@ void AddMenuServices(engine::Scene& scene) {
     savedGames.saveSnapshot = save;
     savedGames.saveSnapshotLabel = saveLabel;
     savedGames.CheckConnectionStatus();
+    engine::Ref<SocialGUI> social(&SocialGUI::Build());
+    auto profile = button("ProfileButton", -720.0f, engine::Tr("GameServicesTitle"), nullptr);
+    profile.first->onClick.AddListener([social] {
+        if (SocialGUI* window = social.Get())
+            window->Show();
+    });
 }
 
 // The language asked for on the command line, else the one chosen in the options, else the
@@ -244,6 +257,21 @@ void InstallAds(engine::Runtime& runtime, OnlineServices& online,
         ads.SetUnattendedConsent({false, false});
 }
 
+// The local game-services profile, which also says whether the saved games are there. A
+// headless run has nobody to ask: its sign-in prompt is answered yes.
+void InstallGameServices(engine::Runtime& runtime, const GameEnvironment& environment) {
+    auto& services =
+        runtime.AddSystem(std::make_unique<LocalGameServices>(environment.dataDirectory));
+    if (runtime.settings().headless)
+        services.SetUnattendedAnswer(true);
+    else
+        services.SetSignInAsker(GameServicesScreens::AskToSignIn);
+    runtime.AddSystem(std::make_unique<LocalSavedGames>(environment.dataDirectory, [] {
+        const GameServices* signedIn = GameServices::Find();
+        return signedIn && signedIn->IsAuthenticated();
+    }));
+}
+
 }  // namespace
 
 void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
@@ -260,7 +288,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     RegisterWitchTotemBehaviour();
     RegisterHalloweenBehaviours();
     SchoolBehaviours::Register();
-    runtime.AddSystem(std::make_unique<LocalSavedGames>(environment.dataDirectory));
+    InstallGameServices(runtime, environment);
     OnlineServices& online =
         OnlineServices::Install(runtime, environment.dataDirectory, environment.cache(),
                                 Settings::Load(environment.config(), environment.contentDirectory));
@@ -314,6 +342,7 @@ void StartRoundNow() {
     // without asking.
     if (AdsManager* ads = AdsManager::Find())
         ads->Init({}, nullptr);
+    SocialManager::InitialiseOnce();  // as the menu would have
     // Read after the unlock flags have loaded: the rounds played decide the first launch.
     InitGame::LoadPlayCounter();
     engine::Runtime::Current().scenes().LoadSceneNow(ToString(GameState::level));

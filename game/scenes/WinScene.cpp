@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/results/AchievementsWin.h"
 #include "game/results/LocalizedText.h"
 #include "game/results/ProgressBar.h"
 #include "game/results/Score.h"
@@ -90,6 +91,7 @@ void BuildWinScene(engine::Scene& scene) {
     root.AddComponent<engine::Image>().color = kBackground;
 
     auto& score = scene.CreateObject("Score").AddComponent<Score>();
+    scene.CreateObject("AchievementsWin").AddComponent<AchievementsWin>();
     score.krasuePortrait = &Portrait("KrasuePortrait", root, "Krasue", {0.45f, 0.1f, 0.12f, 1.0f});
     score.charliePortrait =
         &Portrait("CharliePortrait", root, "Charlie", {0.3f, 0.25f, 0.15f, 1.0f});

@@ -54,6 +54,7 @@ public:
     void Tick(float realSeconds, bool focused) override;
 
     const AdCountdown* showing() const { return showing_ ? &*showing_ : nullptr; }
+    bool loadingInterstitial() const { return interstitial_.loading; }
     void Close();
 
 private:
