@@ -49,7 +49,7 @@ void CoinsManager::BuyProduct(int price) {
 }
 
 bool CoinsManager::BuyIfPossible(int price) {
-    if (balance_ < price)
+    if (price < 0 || balance_ < price)
         return false;
     BuyProduct(price);
     return true;

@@ -342,7 +342,10 @@ void StartRoundNow() {
     // without asking.
     if (AdsManager* ads = AdsManager::Find())
         ads->Init({}, nullptr);
-    SocialManager::InitialiseOnce();  // as the menu would have
+    // As the menu would have, where nobody is there to be asked; in a window the profile stays
+    // as the player left it, without a box over the round.
+    if (engine::Runtime::Current().settings().headless)
+        SocialManager::InitialiseOnce();
     // Read after the unlock flags have loaded: the rounds played decide the first launch.
     InitGame::LoadPlayCounter();
     engine::Runtime::Current().scenes().LoadSceneNow(ToString(GameState::level));

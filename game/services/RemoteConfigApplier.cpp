@@ -1,7 +1,10 @@
 #include "game/services/RemoteConfigApplier.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <spdlog/spdlog.h>
 
 #include "engine/core/Application.h"
 #include "game/core/GameState.h"
@@ -23,6 +26,16 @@ std::vector<bool> ParseLoop(const std::string& text) {
         start = comma + 1;
     }
     return loop;
+}
+
+// A price, reward, count or interval below 0 would turn a purchase into a gift or a cool-down
+// into none: it counts as 0.
+int NonNegative(std::string_view key) {
+    const int value = RemoteConfigDefaults::GetIntOrDefault(key);
+    if (value >= 0)
+        return value;
+    spdlog::warn("remote configuration: \"{}\" of {} is below 0; using 0", key, value);
+    return 0;
 }
 
 }  // namespace
@@ -50,21 +63,21 @@ void RemoteConfigApplier::Apply() {
             break;  // an unknown position leaves both as they were
     }
     GameState::freeCoinsDesignVersion = D::GetIntOrDefault("FreeCoinsDesignVersion");
-    GameState::freeCoinsReward = D::GetIntOrDefault("FreeCoinsRewardValue");
-    GameState::reviveLimit = D::GetIntOrDefault("ReviveNumber");
-    GameState::freeCoinsAdIntervalMinutes = D::GetIntOrDefault("FreeCoinsAdIntervalInMinutes");
-    GameState::streakDailyReward = D::GetIntOrDefault("StreakDailyReward");
-    GameState::streakWeeklyReward = D::GetIntOrDefault("StreakWeeklyReward");
-    GameState::priceCharlieHospital = D::GetIntOrDefault("UnlockPrices_Charlie_Hospital");
-    GameState::priceGoodBoySchool = D::GetIntOrDefault("UnlockPrices_GoodBoy_School");
-    GameState::priceTrickOrTreat = D::GetIntOrDefault("UnlockPrices_TrickOrTreat");
-    GameState::priceDoubleTrouble = D::GetIntOrDefault("UnlockPrices_DoubleTrouble");
-    GameState::pricePixel = D::GetIntOrDefault("UnlockPrices_Pixel");
-    GameState::priceEndless = D::GetIntOrDefault("UnlockPrices_Endless");
-    GameState::priceWitch = D::GetIntOrDefault("UnlockPrices_Witch");
-    GameState::immersivePrice = D::GetIntOrDefault("UnlockPrices_Immersive");
-    GameState::gameplayRewardsEndless = D::GetIntOrDefault("GameplayRewardsEndless");
-    GameState::gameplayRewardsTrickOrTreat = D::GetIntOrDefault("GameplayRewardsTrickOrTreat");
+    GameState::freeCoinsReward = NonNegative("FreeCoinsRewardValue");
+    GameState::reviveLimit = NonNegative("ReviveNumber");
+    GameState::freeCoinsAdIntervalMinutes = NonNegative("FreeCoinsAdIntervalInMinutes");
+    GameState::streakDailyReward = NonNegative("StreakDailyReward");
+    GameState::streakWeeklyReward = NonNegative("StreakWeeklyReward");
+    GameState::priceCharlieHospital = NonNegative("UnlockPrices_Charlie_Hospital");
+    GameState::priceGoodBoySchool = NonNegative("UnlockPrices_GoodBoy_School");
+    GameState::priceTrickOrTreat = NonNegative("UnlockPrices_TrickOrTreat");
+    GameState::priceDoubleTrouble = NonNegative("UnlockPrices_DoubleTrouble");
+    GameState::pricePixel = NonNegative("UnlockPrices_Pixel");
+    GameState::priceEndless = NonNegative("UnlockPrices_Endless");
+    GameState::priceWitch = NonNegative("UnlockPrices_Witch");
+    GameState::immersivePrice = NonNegative("UnlockPrices_Immersive");
+    GameState::gameplayRewardsEndless = NonNegative("GameplayRewardsEndless");
+    GameState::gameplayRewardsTrickOrTreat = NonNegative("GameplayRewardsTrickOrTreat");
     GameState::adsDisabled = D::GetStringOrDefault("DisableAdsOnVersion") == version;
     GameState::showNewContentButton = D::GetIntOrDefault("ShowNewContentButton") == 1;
     const bool attConsentOnVersion = D::GetStringOrDefault("DisableATTConsentOnVersion") == version;

@@ -90,7 +90,8 @@ SocialGUI& SocialGUI::Build() {
                 engine::Tr("GameServicesLeaderboards"), call(&SocialGUI::ShowLeaderboards));
     Button(panel, "SocialClose", {0.0f, -300.0f}, engine::Tr("GameServicesClose"),
            call(&SocialGUI::Hide));
-    canvas.SetEnabled(false);
+    gui.socialCanvas = &canvas;
+    root.SetActive(false);
     return gui;
 }
 
@@ -104,15 +105,14 @@ void SocialGUI::OnDestroy() {
     Messenger::removeObserver(Messages::SOCIAL_CONNECTION_STATUS, this, &SocialGUI::UpdateGUI);
 }
 
+// The window is switched off whole while hidden, so none of its texts counts as on screen.
 void SocialGUI::Show() {
+    gameObject().SetActive(true);
     UpdateGUI(SocialManager::IsAuthenticated());
-    if (engine::Canvas* canvas = socialCanvas.Get())
-        canvas->SetEnabled(true);
 }
 
 void SocialGUI::Hide() {
-    if (engine::Canvas* canvas = socialCanvas.Get())
-        canvas->SetEnabled(false);
+    gameObject().SetActive(false);
 }
 
 void SocialGUI::UpdateGUI(bool connected) {

@@ -61,6 +61,7 @@ TEST_F(Wallet, PricesAndThresholds) {
     game::GameState::immersivePrice = 301;
     EXPECT_FALSE(wallet.CanBuyImmersiveModeWithCoins());
     EXPECT_FALSE(wallet.BuyIfPossible(301));
+    EXPECT_FALSE(wallet.BuyIfPossible(-1000)) << "a negative price is no gift";
     EXPECT_EQ(wallet.GetCoinsAvailable(), 300);
     EXPECT_TRUE(messages->balances.empty()) << "a refused purchase posts nothing";
     EXPECT_TRUE(wallet.BuyIfPossible(300));
