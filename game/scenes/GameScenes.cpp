@@ -66,6 +66,7 @@
 #include "game/scenes/StandInScenes.h"
 #include "game/scenes/WinScene.h"
 #include "game/services/AdsManager.h"
+#include "game/services/FreeCoinsCooldown.h"
 #include "game/services/GameServicesScreens.h"
 #include "game/services/LevelLoadedCustomEvent.h"
 #include "game/services/LocalGameServices.h"
@@ -277,6 +278,7 @@ void InstallGameServices(engine::Runtime& runtime, const GameEnvironment& enviro
 void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     engine::Application::SetProductName(kProductName);
     engine::Preferences::Open(environment.dataDirectory);
+    FreeCoinsCooldown::Restore(FreeCoinsCooldown::Clock::now());
     engine::Font::SetFontsDirectory(environment.contentDirectory / "fonts");
     LoadTexts(environment);
     InstallEngineSystems(runtime, environment);
