@@ -21,7 +21,9 @@
 #include "game/core/GameState.h"
 #include "game/core/MyScenes.h"
 #include "game/results/journal/JournalMenu.h"
+#include "game/scenes/MenuWidgets.h"
 #include "game/scenes/ResultScenesFlow.h"
+#include "game/scenes/StreakBuilder.h"
 
 namespace game {
 namespace {
@@ -64,31 +66,13 @@ GameObject& Screen(const char* title) {
 }
 
 engine::Text& Line(GameObject& canvas, const std::string& text, float y, float size) {
-    GameObject& object = GameObject::Create("Line", &canvas);
-    object.AddComponent<engine::RectTransform>().SetAnchored({0.5f, 0.5f}, {0.0f, y},
-                                                             {1600.0f, size * 1.6f});
-    auto& label = object.AddComponent<engine::Text>();
-    label.text = text;
-    label.fontSize = size;
-    label.alignment = engine::TextAnchor::MiddleCenter;
-    return label;
+    return Label("Line", canvas, text, {0.0f, y}, size, 1600.0f);
 }
 
 engine::Button& Button(GameObject& canvas, const std::string& caption, glm::vec2 at,
                        std::function<void()> onClick) {
-    GameObject& object = GameObject::Create("Button", &canvas);
-    object.AddComponent<engine::RectTransform>().SetAnchored({0.5f, 0.5f}, at, {420.0f, 110.0f});
-    auto& back = object.AddComponent<engine::Image>();
-    back.color = {0.35f, 0.08f, 0.08f, 1.0f};
-    auto& button = object.AddComponent<engine::Button>();
-    button.targetGraphic = &back;
+    engine::Button& button = TextButton("Button", canvas, caption, at, {420.0f, 110.0f}, 44.0f);
     button.onClick.AddListener(std::move(onClick));
-    GameObject& text = GameObject::Create("Caption", &object);
-    text.AddComponent<engine::RectTransform>().SetStretched();
-    auto& label = text.AddComponent<engine::Text>();
-    label.text = caption;
-    label.fontSize = 44.0f;
-    label.alignment = engine::TextAnchor::MiddleCenter;
     return button;
 }
 
@@ -168,6 +152,7 @@ void BuildMenuStandIn(engine::Scene&) {
         if (JournalMenu* shown = journal.Get())
             shown->ShowJournal(JournalMenu::PageOf(GameState::level));
     });
+    BuildStreak(canvas);
 }
 
 void BuildIntroStandIn(engine::Scene&) {
