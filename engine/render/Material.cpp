@@ -51,4 +51,28 @@ bool Material::isTransparent() const {
     return renderQueue() >= RenderQueue::Transparent;
 }
 
+void Material::SetTextureOffset(const std::string& property, const glm::vec2& offset) {
+    const auto found = textureScaleOffsets_.try_emplace(property, 1.0f, 1.0f, 0.0f, 0.0f).first;
+    found->second.z = offset.x;
+    found->second.w = offset.y;
+}
+
+void Material::SetTextureScale(const std::string& property, const glm::vec2& scale) {
+    const auto found = textureScaleOffsets_.try_emplace(property, 1.0f, 1.0f, 0.0f, 0.0f).first;
+    found->second.x = scale.x;
+    found->second.y = scale.y;
+}
+
+glm::vec2 Material::GetTextureOffset(const std::string& property) const {
+    const auto found = textureScaleOffsets_.find(property);
+    return found == textureScaleOffsets_.end() ? glm::vec2(0.0f)
+                                               : glm::vec2(found->second.z, found->second.w);
+}
+
+glm::vec2 Material::GetTextureScale(const std::string& property) const {
+    const auto found = textureScaleOffsets_.find(property);
+    return found == textureScaleOffsets_.end() ? glm::vec2(1.0f)
+                                               : glm::vec2(found->second.x, found->second.y);
+}
+
 }  // namespace engine

@@ -38,6 +38,11 @@ public:
     void SetMainTexture(std::shared_ptr<Texture> texture) {
         SetTexture("_MainTex", std::move(texture));
     }
+    // Where a texture lies on the surface: uv * scale + offset (scale 1, offset 0 unless set).
+    void SetTextureOffset(const std::string& property, const glm::vec2& offset);
+    void SetTextureScale(const std::string& property, const glm::vec2& scale);
+    glm::vec2 GetTextureOffset(const std::string& property) const;
+    glm::vec2 GetTextureScale(const std::string& property) const;
 
     // Values not set on the material come from the shader's defaults, then 0 / black.
     void SetFloat(const std::string& property, float value) { floats_[property] = value; }
@@ -67,6 +72,7 @@ private:
     std::unordered_map<std::string, float> floats_;
     std::unordered_map<std::string, glm::vec4> colors_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    std::unordered_map<std::string, glm::vec4> textureScaleOffsets_;  ///< scale xy, offset zw
     std::set<std::string> keywords_;
     int renderQueue_ = -1;
 };

@@ -13,6 +13,25 @@ std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// The width and height of a PNG's header chunk; false when the bytes are no PNG.
+bool PngSize(std::span<const std::uint8_t> bytes, int& width, int& height) {
+    constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    constexpr std::size_t kSizeAt = 16;  // after the signature, the chunk's length and "IHDR"
+    if (bytes.size() < kSizeAt + 8 || !std::equal(kSignature, kSignature + 8, bytes.begin()))
+        return false;
+    auto readBigEndian = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value = (value << 8) | bytes[at + i];
+        return value;
+    };
+    const std::uint32_t w = readBigEndian(kSizeAt);
+    const std::uint32_t h = readBigEndian(kSizeAt + 4);
+    width = w > static_cast<std::uint32_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(w);
+    height = h > static_cast<std::uint32_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(h);
+    return true;
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, glm::vec4 fill)
@@ -54,7 +73,14 @@ Texture2D::LoadResult Texture2D::LoadFromMemory(std::span<const std::uint8_t> by
     int width = 0;
     int height = 0;
     int channels = 0;
-    // The header alone tells the size: refuse before the decoder allocates anything.
+    // The header alone tells the size: refuse before the decoder allocates anything. A PNG's
+    // size is read here first, as the decoder's own check for huge ones reads as "unknown".
+    if (PngSize(bytes, width, height) &&
+        (width <= 0 || height <= 0 || width > limits.maxWidth || height > limits.maxHeight))
+        return {nullptr, sourceName + ": the image is " + std::to_string(width) + "x" +
+                             std::to_string(height) + " pixels, more than the " +
+                             std::to_string(limits.maxWidth) + "x" +
+                             std::to_string(limits.maxHeight) + " allowed"};
     if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels))
         return {nullptr, sourceName + ": not an image we can read (" +
                              std::string(stbi_failure_reason()) + ")"};
@@ -74,6 +100,40 @@ Texture2D::LoadResult Texture2D::LoadFromMemory(std::span<const std::uint8_t> by
               texture->pixels_.begin());
     stbi_image_free(decoded);
     return {texture, {}};
+}
+
+std::shared_ptr<Texture2D> Texture2D::ScaledToFit(std::shared_ptr<Texture2D> image,
+                                                  int largestSide) {
+    if (!image)
+        return image;
+    const Texture2D& source = *image;
+    const int largest = std::max(source.width(), source.height());
+    if (largestSide <= 0 || largest <= largestSide)
+        return image;
+    const double ratio = static_cast<double>(largestSide) / largest;
+    const int w = std::max(1, static_cast<int>(source.width() * ratio + 0.5));
+    const int h = std::max(1, static_cast<int>(source.height() * ratio + 0.5));
+    auto scaled = std::make_shared<Texture2D>(w, h);
+    for (int y = 0; y < h; ++y) {
+        const int y0 = y * source.height() / h;
+        const int y1 = std::max(y0 + 1, (y + 1) * source.height() / h);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = x * source.width() / w;
+            const int x1 = std::max(x0 + 1, (x + 1) * source.width() / w);
+            unsigned sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx) {
+                    const std::size_t at = (static_cast<std::size_t>(sy) * source.width() + sx) * 4;
+                    for (int c = 0; c < 4; ++c)
+                        sum[c] += source.pixels_[at + c];
+                }
+            const unsigned count = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            const std::size_t to = (static_cast<std::size_t>(y) * w + x) * 4;
+            for (int c = 0; c < 4; ++c)
+                scaled->pixels_[to + c] = static_cast<std::uint8_t>((sum[c] + count / 2) / count);
+        }
+    }
+    return scaled;
 }
 
 glm::vec4 Texture2D::GetPixel(int x, int y) const {

@@ -35,6 +35,11 @@ public:
     static LoadResult LoadFromMemory(std::span<const std::uint8_t> bytes,
                                      const std::string& sourceName, ImageLimits limits = {});
 
+    // A copy whose largest side is at most `largestSide`, the aspect kept (each pixel the mean
+    // of the ones it covers); the image itself when it already fits.
+    static std::shared_ptr<Texture2D> ScaledToFit(std::shared_ptr<Texture2D> image,
+                                                  int largestSide);
+
     glm::vec4 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, glm::vec4 color);
     // Call after SetPixel so the GPU copy follows.

@@ -12,6 +12,7 @@
 #include "game/enemies/ActivateEnemy.h"
 #include "game/enemies/CharlieManager.h"
 #include "game/enemies/CharliePortal.h"
+#include "game/enemies/CustomKrasueBuilder.h"
 #include "game/enemies/DogManager.h"
 #include "game/enemies/EnemyCameraSettings.h"
 #include "game/enemies/EnemyManager.h"
@@ -119,6 +120,8 @@ void AddKrasue(engine::GameObject& monster) {
     AddCommon(monster, krasueModel,
               witchRound ? krasue.chinaEnemyCamera.Get() : krasue.enemyCamera.Get(),
               kKrasueCameraShift);
+    if (krasueModel)
+        AddCustomKrasue(monster, *krasueModel, *monster.GetComponent<EnemySounds>());
     // The witch walks with the same agent: her model hears its speed too.
     if (witch)
         monster.AddComponent<PassSpeedToAnimator>().animator = witch;

@@ -6,12 +6,13 @@
 namespace game {
 
 void ForceKrasueJawToShut::Start() {
+    shut_ = transform().localRotation();
     if (GameState::enemy != Enemy::Custom)
-        gameObject().SetActive(false);
+        SetEnabled(false);
 }
 
 void ForceKrasueJawToShut::LateUpdate() {
-    transform().SetLocalEulerAngles(kShutAngles);
+    transform().SetLocalRotation(shut_);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-void PersistentCustomKrasueAudio::Start() {
+void PersistentCustomKrasueAudio::Awake() {
     MakeDontDestroyOnLoad();
     customKrasueSound.reset();
 }

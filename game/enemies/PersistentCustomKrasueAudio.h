@@ -24,7 +24,7 @@ public:
     }
 
 protected:
-    void Start() override;
+    void Awake() override;  // kept across scene loads, its clip cleared
 };
 
 }  // namespace game

@@ -80,15 +80,18 @@ engine::GameObject& Model(ModelBuilder& models, engine::GameObject& root, const 
 // above so that a sway of the head carries everything below it.
 void KrasueParts(ModelBuilder& models, engine::GameObject& model) {
     engine::GameObject& head = models.Point(model, "Head", {0, 1.6f, 0});
-    models.Parts(head, {
-                           Shape(kSphere, {0, 0, 0}, {0.24f, 0.28f, 0.24f}, "pale", "head"),
-                           Shape(kSphere, {0, 0.03f, -0.03f}, {0.27f, 0.3f, 0.26f}, "hair"),
-                           Shape(kCylinder, {0, -0.18f, -0.11f}, {0.24f, 0.2f, 0.06f}, "hair"),
-                           Shape(kSphere, {0.05f, 0.02f, 0.11f}, {0.04f, 0.03f, 0.02f}, "eyeglow"),
-                           Shape(kSphere, {-0.05f, 0.02f, 0.11f}, {0.04f, 0.03f, 0.02f}, "eyeglow"),
-                           Shape(kCube, {0, -0.1f, 0.115f}, {0.08f, 0.02f, 0.02f}, "blood"),
-                           Shape(kCylinder, {0, -0.16f, 0}, {0.08f, 0.04f, 0.08f}, "blood"),
-                       });
+    models.Parts(
+        head, {
+                  Shape(kSphere, {0, 0, 0}, {0.24f, 0.28f, 0.24f}, "pale", "head"),
+                  Shape(kSphere, {0, 0.03f, -0.03f}, {0.27f, 0.3f, 0.26f}, "hair"),
+                  Shape(kCylinder, {0, -0.18f, -0.11f}, {0.24f, 0.2f, 0.06f}, "hair"),
+                  Shape(kSphere, {0.05f, 0.02f, 0.11f}, {0.04f, 0.03f, 0.02f}, "eyeglow", "eye"),
+                  Shape(kSphere, {-0.05f, 0.02f, 0.11f}, {0.04f, 0.03f, 0.02f}, "eyeglow", "eye"),
+                  Shape(kCylinder, {0, -0.16f, 0}, {0.08f, 0.04f, 0.08f}, "blood"),
+              });
+    // The mouth hangs from the jaw, which the Custom monster keeps shut.
+    engine::GameObject& jaw = models.Point(head, "Jaw", {0, -0.08f, 0.08f});
+    models.Part(jaw, Shape(kCube, {0, -0.02f, 0.035f}, {0.08f, 0.02f, 0.02f}, "blood", "mouth"));
     engine::GameObject& organs = models.Point(head, "Organs", {0, -0.2f, 0});
     models.Parts(organs,
                  {

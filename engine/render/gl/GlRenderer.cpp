@@ -266,6 +266,9 @@ void GlRenderer::DrawPart(const DrawItem& item, const Camera& camera, const Mesh
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, mainTexture);
         glUniform4fv(program.worldTile, 1, glm::value_ptr(material.GetColor(Material::kWorldTile)));
+        const glm::vec2 scale = material.GetTextureScale("_MainTex");
+        const glm::vec2 offset = material.GetTextureOffset("_MainTex");
+        glUniform4f(program.mainTextureScaleOffset, scale.x, scale.y, offset.x, offset.y);
     }
     if (program.variant().lightmapped) {
         glActiveTexture(GL_TEXTURE1);

@@ -46,6 +46,7 @@ GlSceneProgram::GlSceneProgram(const ShaderVariant& variant)
     color = program_.Uniform("uColor");
     lightmapScaleOffset = program_.Uniform("uLightmapST");
     worldTile = program_.Uniform("uWorldTile");
+    mainTextureScaleOffset = program_.Uniform("uMainTexST");
     outlineWidth = program_.Uniform("uOutlineWidth");
     outlineColor = program_.Uniform("uOutlineColor");
     lightPosition = program_.Uniform("uLightPosition");

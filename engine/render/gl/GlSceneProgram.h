@@ -37,6 +37,7 @@ public:
     GLint color = -1;
     GLint lightmapScaleOffset = -1;
     GLint worldTile = -1;
+    GLint mainTextureScaleOffset = -1;
     GLint outlineWidth = -1;
     GLint outlineColor = -1;
     GLint lightPosition = -1;

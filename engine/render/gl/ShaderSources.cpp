@@ -53,6 +53,7 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uLightmapST;
+uniform vec4 uMainTexST;  // scale xy, offset zw
 uniform float uOutlineWidth;
 // Room surfaces take their texture from where they are, so a wall of any length repeats it
 // instead of stretching it: x metres a repeat across (off when 0), y the height the picture
@@ -88,7 +89,7 @@ void main() {
             vUv = vec2((side.x > side.z ? world.z : world.x) / uWorldTile.x,
                        (world.y - uWorldTile.y) / uWorldTile.z);
     } else {
-        vUv = aUv;
+        vUv = aUv * uMainTexST.xy + uMainTexST.zw;
     }
 #endif
 #ifdef LIGHTMAP

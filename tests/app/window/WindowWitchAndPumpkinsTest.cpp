@@ -1,6 +1,9 @@
 // The witch's timing test and the Halloween pumpkins as a real window draws them. With
 // NOKTHAR_SHOTS_DIR set the frames are also written there as PNG files.
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <cstdlib>
 #include <string>
@@ -12,6 +15,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/gl/Screenshot.h"
 #include "game/core/GameState.h"
+#include "game/enemies/CustomKrasueSettings.h"
+#include "game/enemies/KrasueManager.h"
 #include "game/enemies/RunningPumpkinFSM.h"
 #include "game/enemies/TimingMinigame.h"
 #include "game/enemies/WitchTotem.h"
@@ -125,6 +130,46 @@ TEST_F(WindowWitchAndPumpkinsTest, APumpkinRunsAwayInSight) {
     Keep("pumpkin");
     EXPECT_GT(PixelsLike({0.62f, 0.32f, 0.05f}, 50), 2000)
         << "the orange pumpkin is in the picture";
+}
+
+// The Custom monster before the player wears the chosen picture: red on its left half, blue on
+// its right.
+TEST_F(WindowWitchAndPumpkinsTest, TheCustomMonsterWearsThePicture) {
+    const std::filesystem::path picture = data.path() / "face.png";
+    {
+        constexpr int kSide = 64;
+        std::vector<std::uint8_t> rgba(kSide * kSide * 4, 255);
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const bool left = i % kSide < kSide / 2;
+            rgba[static_cast<std::size_t>(i) * 4] = left ? 230 : 20;
+            rgba[static_cast<std::size_t>(i) * 4 + 1] = 20;
+            rgba[static_cast<std::size_t>(i) * 4 + 2] = left ? 20 : 230;
+        }
+        ASSERT_NE(stbi_write_png(picture.c_str(), kSide, kSide, 4, rgba.data(), kSide * 4), 0);
+    }
+    game::CustomKrasueSettings::Path = picture.string();
+    Open(game::Enemy::Custom, game::Mode::STANDARD);
+    auto* krasue = engine::FindObjectOfType<game::KrasueManager>();
+    ASSERT_NE(krasue, nullptr);
+    krasue->patrolSpeed = 0.0f;
+    krasue->agent->speed = 0.0f;
+    krasue->agent->updateRotation = false;
+    // Its face (1.6 m up) at the player's eye height, a metre ahead, turned to the player.
+    glm::vec3 spot = Eyes().position() + Eyes().forward() * 1.0f;
+    spot.y =
+        game::PlayerManager::Instance().Player()->transform().position().y +
+        (Eyes().position().y - game::PlayerManager::Instance().Player()->transform().position().y) -
+        1.6f;
+    krasue->agent->Warp(spot);
+    const glm::vec3 toPlayer = Eyes().position() - spot;
+    krasue->transform().SetRotation(
+        glm::quatLookAt(glm::normalize(-glm::vec3(toPlayer.x, 0, toPlayer.z)), glm::vec3(0, 1, 0)));
+    Frames(10);
+    Capture();
+    Keep("custom-face");
+    EXPECT_GT(PixelsLike({0.9f, 0.08f, 0.08f}, 60), 500) << "the picture's red half";
+    EXPECT_GT(PixelsLike({0.08f, 0.08f, 0.9f}, 60), 500) << "the picture's blue half";
+    game::CustomKrasueSettings::Reset();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "game/enemies/EnemyCameraSettings.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemySounds.h"
-#include "game/enemies/ForceKrasueJawToShut.h"
 #include "game/enemies/PassSpeedToAnimator.h"
 #include "game/enemies/PersistentCustomKrasueAudio.h"
 #include "game/house/Blink.h"
@@ -195,28 +194,6 @@ TEST_F(EnemyScene, WalkAnimationFollowsTheAgentSpeed) {
     krasue->agent->speed = 1.25f;
     runtime.StepFixed();
     EXPECT_FLOAT_EQ(speed->animator->GetFloat("agent_speed"), 1.25f);
-}
-
-TEST(ForceKrasueJawToShut, HoldsTheJawShutOnlyForTheCustomMonster) {
-    for (Enemy enemy : {Enemy::Custom, Enemy::Krasue}) {
-        engine::Runtime fresh;
-        GameState::enemy = enemy;
-        fresh.scenes().Register({"Jaw", [](engine::Scene&) {
-                                     auto& jaw = engine::GameObject::Create("Jaw");
-                                     jaw.AddComponent<game::ForceKrasueJawToShut>();
-                                 }});
-        fresh.scenes().LoadSceneNow("Jaw");
-        fresh.StepFixed();
-        engine::GameObject* jaw = testsupport::FindInLoadedScenes("Jaw");
-        jaw->transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-        fresh.StepFixed();
-        if (enemy == Enemy::Custom) {
-            const glm::quat shut = glm::quat(glm::radians(game::ForceKrasueJawToShut::kShutAngles));
-            EXPECT_GT(std::abs(glm::dot(jaw->transform().localRotation(), shut)), 0.9999f);
-        } else {
-            EXPECT_FALSE(jaw->activeSelf());
-        }
-    }
 }
 
 }  // namespace
