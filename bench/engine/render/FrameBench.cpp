@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -79,6 +81,75 @@ void BM_FrameOnLlvmpipe(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameOnLlvmpipe)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return double(t.tv_sec) + double(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+constexpr int kBoxes = 600;
+constexpr int kBoxLamps = 8;
+
+// The side-by-side scene for comparing renderers: 600 boxes of 0.5 m in a 30 x 20 grid on a
+// 40 m floor, lit by 8 point lamps, seen from head height at the grid's near edge.
+void BuildBoxesFloorAndLamps() {
+    auto material = std::make_shared<engine::Material>("Standard");
+    material->SetColor({0.7f, 0.6f, 0.5f, 1.0f});
+    auto& floor =
+        engine::MeshRenderer::CreatePrimitive(engine::PrimitiveType::Cube, "Floor", material);
+    floor.transform().SetPosition({0.0f, -0.05f, 10.0f});
+    floor.transform().SetLocalScale({40.0f, 0.1f, 40.0f});
+    for (int i = 0; i < kBoxes; ++i) {
+        auto& box =
+            engine::MeshRenderer::CreatePrimitive(engine::PrimitiveType::Cube, "Box", material);
+        box.transform().SetPosition({static_cast<float>(i % 30) * 1.2f - 17.4f, 0.25f,
+                                     static_cast<float>(i / 30) * 1.2f + 1.0f});
+        box.transform().SetLocalScale(glm::vec3(0.5f));
+    }
+    for (int i = 0; i < kBoxLamps; ++i) {
+        auto& lamp = engine::GameObject::Create("Lamp");
+        lamp.transform().SetPosition({static_cast<float>(i % 4) * 10.0f - 15.0f, 2.5f,
+                                      static_cast<float>(i / 4) * 12.0f + 5.0f});
+        auto& light = lamp.AddComponent<engine::Light>();
+        light.range = 10.0f;
+    }
+    auto& eye = engine::GameObject::Create("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.transform().SetPosition({0.0f, 1.7f, -1.0f});
+    eye.transform().SetEulerAngles({20.0f, 0.0f, 0.0f});
+    eye.AddComponent<engine::Camera>();
+}
+
+// Wall time of a frame of that scene at 1280x720 on Mesa's software renderer (run it with
+// LP_NUM_THREADS=2 on 2 cores), and the CPU time of all threads per frame.
+void BM_BoxesFloorAndLampsOnLlvmpipe(benchmark::State& state) {
+    auto made = engine::gl::EglContext::CreateSurfaceless();
+    if (!made.context) {
+        state.SkipWithError(made.error.c_str());
+        return;
+    }
+    {
+        engine::gl::OffscreenOutput output(1280, 720);
+        engine::Runtime runtime;
+        auto& renderer = runtime.AddSystem(std::make_unique<engine::gl::GlRenderer>(output));
+        runtime.scenes().Register({"Boxes", [](engine::Scene&) { BuildBoxesFloorAndLamps(); }});
+        runtime.scenes().LoadSceneNow("Boxes");
+        runtime.StepFrames(2);  // uploads done before timing
+        const double cpuBefore = ProcessCpuSeconds();
+        for (auto _ : state)
+            runtime.StepFrames(1);
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["cpuPerFrame_ms"] = (ProcessCpuSeconds() - cpuBefore) * 1e3 / frames;
+        state.counters["drawCalls"] = renderer.lastFrame().drawCalls;
+        state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+        state.SetLabel(made.context->rendererName());
+    }
+}
+BENCHMARK(BM_BoxesFloorAndLampsOnLlvmpipe)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The scene side alone: culling, lamp choice and sorting for the same room.
 void BM_DrawListBuild(benchmark::State& state) {
