@@ -1,19 +1,21 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
+CanvasGroup::~CanvasGroup() {
+    std::erase(live_, this);
+}
+
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
-    for (const GameObject* at = &object; at; at = at->parent()) {
-        bool allowed = true;
-        at->ForEachComponent<const CanvasGroup>([&](const CanvasGroup& group) {
-            allowed = allowed && !(group.enabled() && !group.interactable);
-        });
-        if (!allowed)
-            return false;
-    }
-    return true;
+    return std::none_of(live_.begin(), live_.end(), [&object](const CanvasGroup* group) {
+        const GameObject& holder = group->gameObject();
+        return group->enabled() && !group->interactable &&
+               (&holder == &object || object.IsChildOf(holder));
+    });
 }
 
 }  // namespace engine

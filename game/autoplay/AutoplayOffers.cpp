@@ -44,6 +44,10 @@ void AutoplayOffers::AfterFrame(float realSeconds, AutoplayStats* stats) {
         if (adOnScreen || waitingForVideo_ > kAnswerWait)
             waitingForVideo_ = -1.0f;  // it came, or it never will
     }
+    sinceLook_ += realSeconds;
+    if (sinceLook_ < kLookInterval)
+        return;
+    sinceLook_ = 0.0f;
 
     // An ad on screen: closed once it may be; a video the policy took is watched to the end.
     if (const engine::Text* close = AutoplayHud::ShownText("AdCloseLabel")) {

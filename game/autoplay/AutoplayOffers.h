@@ -15,6 +15,9 @@ public:
 
     static constexpr float kTapInterval = 0.5f;  ///< between two taps on the same offer [s]
     static constexpr float kAnswerWait = 2.0f;   ///< a tapped video that never shows [s]
+    /// between two looks for an offer on screen, as a player glances at it [s]; each look
+    /// searches the whole scene for the offers' buttons
+    static constexpr float kLookInterval = 0.25f;
 
     explicit AutoplayOffers(Policy policy) : policy_(policy) {}
 
@@ -29,9 +32,10 @@ private:
     void Took(const char* offer, AutoplayStats* stats);
 
     Policy policy_;
-    float sinceTap_ = kTapInterval;  // [s]
-    float waitingForVideo_ = -1.0f;  // [s] since a video was asked for; < 0 when none
-    bool doubleTaken_ = false;       // one doubled reward per win screen
+    float sinceTap_ = kTapInterval;    // [s]
+    float sinceLook_ = kLookInterval;  // [s]
+    float waitingForVideo_ = -1.0f;    // [s] since a video was asked for; < 0 when none
+    bool doubleTaken_ = false;         // one doubled reward per win screen
 };
 
 }  // namespace game
