@@ -39,6 +39,7 @@
 #include "tests/support/GameTestEnvironment.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/RecordedSounds.h"
+#include "tests/support/ShippedRound.h"
 #include "tests/support/TemporaryDataDirectory.h"
 
 namespace {
@@ -52,23 +53,16 @@ using game::Messages;
 using game::Messenger;
 using DogState = DogManager::State;
 
-constexpr int kFramesPerSecond = 60;
 // A piece's origin is the middle of its underside: it stands this high at most when it rests
 // on an end or a side [m].
 constexpr float kLyingOnAnySide = 0.2f;
 
-class ShippedDog : public ::testing::Test {
+class ShippedDog : public testsupport::ShippedRound {
 protected:
-    ~ShippedDog() override { game::ShutdownGame(); }
+    ShippedDog() : ShippedRound("dog") {}
 
     void Open(Enemy enemy, Difficulty difficulty = Difficulty::Normal) {
-        game::InstallGame(runtime, {data.path(), NOKTHAR_CONTENT_DIR});
-        ads = &runtime.AddSystem(std::make_unique<testsupport::FakeAds>());
-        ads->interstitialDue = false;
-        GameState::level = Level::School;
-        GameState::enemy = enemy;
-        GameState::difficulty = difficulty;
-        game::StartRoundNow();
+        StartRound(Level::School, enemy, difficulty);
         recorder.Keep(Messages::CHASE, chase);
         recorder.Count(Messages::MEAT_LEFT, meatLeft);
         recorder.Count(Messages::MEAT_CONSUMED, meatConsumed);
@@ -83,17 +77,6 @@ protected:
         player = engine::GameObject::FindWithTag("Player");
     }
 
-    bool StepUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) {
-            if (done())
-                return true;
-            runtime.StepFixed();
-        }
-        return done();
-    }
-    void StepSeconds(float seconds) {
-        runtime.StepFrames(static_cast<int>(seconds * kFramesPerSecond));
-    }
     // The level's pieces would draw the dog off as it passes them.
     void ClearMeat() {
         for (game::Meat* piece : engine::FindObjectsOfType<game::Meat>())
@@ -169,10 +152,6 @@ protected:
                              dog->raycastOrigin->transform().position());
     }
 
-    testsupport::GameTestEnvironment environment;  // first: a fresh launch's process-wide state
-    testsupport::TemporaryDataDirectory data{"dog"};
-    engine::Runtime runtime;
-    testsupport::FakeAds* ads = nullptr;
     testsupport::MessageRecorder recorder;
     std::vector<bool> chase;
     std::vector<std::string> feedback;

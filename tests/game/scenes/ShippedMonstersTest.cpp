@@ -27,6 +27,7 @@
 #include "tests/support/GameTestEnvironment.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/RecordedSounds.h"
+#include "tests/support/ShippedRound.h"
 #include "tests/support/TemporaryDataDirectory.h"
 
 namespace {
@@ -39,21 +40,13 @@ using game::Level;
 using game::Messages;
 using game::Messenger;
 
-constexpr int kFramesPerSecond = 60;
-
-class ShippedMonsters : public ::testing::Test {
+class ShippedMonsters : public testsupport::ShippedRound {
 protected:
-    ~ShippedMonsters() override { game::ShutdownGame(); }
+    ShippedMonsters() : ShippedRound("monsters") {}
 
+    // A revive video is always there, so a death waits at the offer.
     void Open(Level level, Enemy enemy, Difficulty difficulty = Difficulty::Normal) {
-        game::InstallGame(runtime, {data.path(), NOKTHAR_CONTENT_DIR});
-        // A revive video is always there, so a death waits at the offer.
-        ads = &runtime.AddSystem(std::make_unique<testsupport::FakeAds>());
-        ads->interstitialDue = false;
-        GameState::level = level;
-        GameState::enemy = enemy;
-        GameState::difficulty = difficulty;
-        game::StartRoundNow();
+        StartRound(level, enemy, difficulty);
         recorder.Keep(Messages::CHASE, chase);
         recorder.On<>(Messages::DEATH, [this] {
             ++deaths;
@@ -65,17 +58,6 @@ protected:
         player = engine::GameObject::FindWithTag("Player");
     }
 
-    bool StepUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) {
-            if (done())
-                return true;
-            runtime.StepFixed();
-        }
-        return done();
-    }
-    void StepSeconds(float seconds) {
-        runtime.StepFrames(static_cast<int>(seconds * kFramesPerSecond));
-    }
     // The revive as the player takes it: the offer opens after the kill and the video is seen.
     void ReviveThroughTheOffer() {
         auto& offer = game::ReviveManager::Instance();
@@ -91,10 +73,6 @@ protected:
         monster.agent->Warp(player->transform().position() + glm::vec3(0.6f, 0.0f, 0.0f));
     }
 
-    testsupport::GameTestEnvironment environment;  // first: a fresh launch's process-wide state
-    testsupport::TemporaryDataDirectory data{"monsters"};
-    engine::Runtime runtime;
-    testsupport::FakeAds* ads = nullptr;
     testsupport::MessageRecorder recorder;
     std::vector<bool> chase;
     int deaths = 0;
