@@ -25,8 +25,8 @@ void BuildStreak(GameObject& menuCanvas) {
     streak.streakCounterLabelInMenu =
         &Label("StreakDayInMenu", open.gameObject(), "1", {150.0f, 0.0f}, 40.0f);
 
-    GameObject& window = Panel("StreakWindow", holder, {0.0f, 0.0f}, {1000.0f, 640.0f},
-                               {0.08f, 0.05f, 0.06f, 1.0f});
+    GameObject& window =
+        Panel("StreakWindow", holder, {0.0f, 0.0f}, {1000.0f, 640.0f}, {0.08f, 0.05f, 0.06f, 1.0f});
     streak.streakWindow = &window;
     Label("StreakTitle", window, engine::Tr("StreakTitle"), {0.0f, 250.0f}, 44.0f);
     streak.streakCounterLabel = &Label("StreakDay", window, "1", {0.0f, 180.0f}, 72.0f);
