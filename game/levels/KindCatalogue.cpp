@@ -323,13 +323,23 @@ private:
                     kind_.leaves = *leaves;
             }
         } else if (head == "light") {
-            const Options options = ReadOptions(words, 1, {"at", "range"}, {});
+            const Options options =
+                ReadOptions(words, 1, {"at", "range", "intensity", "colour"}, {"emergency"});
+            kind_.hasLight = true;
             if (auto at = VectorOption(options, "at"))
                 kind_.lightOffset = *at;
+            if (auto colour = VectorOption(options, "colour"))
+                kind_.lightColour = *colour;
             if (auto range = options.values.find("range"); range != options.values.end()) {
                 if (auto value = Number(range->second, "range"))
                     kind_.lightRange = *value;
             }
+            if (auto intensity = options.values.find("intensity");
+                intensity != options.values.end()) {
+                if (auto value = Number(intensity->second, "intensity"))
+                    kind_.lightIntensity = *value;
+            }
+            kind_.lightInBlackout = options.flags.contains("emergency");
         } else {
             Error(words[0], "unknown line '" + head + "'");
         }

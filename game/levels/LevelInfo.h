@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -20,6 +21,11 @@ public:
     std::map<std::string, std::string> settings;  ///< the level-wide `setting key=value` lines
 
     int FloorOf(float y) const { return y < floor1 ? 0 : (y < floor2 ? 1 : 2); }
+    // A level-wide number (the level check has seen it is one); `fallback` when not given.
+    float GetFloat(const std::string& key, float fallback) const {
+        const auto found = settings.find(key);
+        return found == settings.end() ? fallback : std::strtof(found->second.c_str(), nullptr);
+    }
 };
 
 }  // namespace game

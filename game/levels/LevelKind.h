@@ -112,8 +112,12 @@ struct LevelKind {
     std::map<std::string, std::string> colours;  ///< a builder's surfaces: "body", "front"...
     std::string opens;                           ///< furniture: "door", "drawer" or "lid"
     int leaves = 1;                              ///< doors: leaves in the doorway
-    glm::vec3 lightOffset{0.0f};                 ///< lights: where the light sits [m]
-    float lightRange = 8.0f;                     ///< lights: when the file gives no range [m]
+    bool hasLight = false;                       ///< a `light` line: the object shines
+    glm::vec3 lightOffset{0.0f};                 ///< where the light sits [m]
+    float lightRange = 8.0f;                     ///< when the file gives no range [m]
+    float lightIntensity = 1.0f;                 ///< when the file gives none
+    glm::vec3 lightColour{1.0f, 0.9f, 0.75f};    ///< [linear RGB]
+    bool lightInBlackout = false;                ///< an emergency light: lit in a blackout too
 
     std::string file;  ///< the catalogue file it came from
 

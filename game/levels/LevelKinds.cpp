@@ -92,6 +92,9 @@ const std::vector<SettingRule>& LevelKinds::LevelSettings() {
         Int("eyesToCollect", 0, 99),              // eyes placed in the level [count]
         Int("eyesAvailable", 0, 99),              // eyes the player holds at the start [count]
         {"map", SettingType::Flag, false, 0, 0},  // the level has a map to pick up
+        {"ambient", SettingType::Number, false, 0, 0},  // light on every surface, lit [linear]
+        // the share of ceiling lights that are failing tubes [0..1]
+        {"flickeringLights", SettingType::Number, false, 0, 0},
     };
     return rules;
 }

@@ -224,6 +224,8 @@ private:
             case KindBuilder::ExitDoor:
                 root.transform().SetPosition(root.transform().position() +
                                              root.transform().forward() * (level_.cellSize * 0.5f));
+                if (kind.hasLight)
+                    AddLight(root, kind, object);
                 break;
             case KindBuilder::Light:
                 AddLight(root, kind, object);
@@ -394,8 +396,11 @@ private:
     void AddLight(GameObject& root, const LevelKind& kind, const LevelObject& object) {
         GameObject& lamp = models_.Point(root, "Light", kind.lightOffset);
         auto& light = lamp.AddComponent<engine::Light>();
+        light.color = kind.lightColour;
         light.range = object.GetFloat("range", kind.lightRange);
-        light.intensity = object.GetFloat("intensity", 1.0f);
+        light.intensity = object.GetFloat("intensity", kind.lightIntensity);
+        if (kind.lightInBlackout)
+            light.lightSets = engine::LightSets::Both;
         if (object.GetBool("blackoutOnly", false))
             light.lightSets = engine::LightSets::Off;
     }

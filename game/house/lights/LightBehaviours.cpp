@@ -1,9 +1,13 @@
 #include "game/house/lights/LightBehaviours.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
@@ -18,8 +22,11 @@
 #include "game/house/LightmapBlackoutHandler.h"
 #include "game/house/Negatoscope.h"
 #include "game/house/ThunderStrikes.h"
+#include "game/house/lights/FlickeringTube.h"
 #include "game/levels/LevelBehaviours.h"
 #include "game/levels/LevelData.h"
+#include "game/levels/LevelInfo.h"
+#include "game/levels/LevelObjectSettings.h"
 
 namespace game {
 namespace {
@@ -98,6 +105,30 @@ void AttachNegatoscope(GameObject& root, const LevelObject&) {
     screen->SetSharedMaterial(viewer.negatoscope);
 }
 
+// Every so many ceiling lights, in the order the level lists them, is a failing tube: a share of
+// 0.25 makes every fourth one flicker, the same ones every round.
+void AddFailingTubes(float share) {
+    if (share <= 0.0f)
+        return;
+    const int every = std::max(1, static_cast<int>(std::lround(1.0f / std::min(share, 1.0f))));
+    std::vector<LevelObjectSettings*> ceilingLights;
+    for (LevelObjectSettings* settings : engine::FindObjectsOfType<LevelObjectSettings>())
+        if (settings->kind == "CeilingLight")
+            ceilingLights.push_back(settings);
+    std::sort(ceilingLights.begin(), ceilingLights.end(),
+              [](const LevelObjectSettings* a, const LevelObjectSettings* b) {
+                  return a->gameObject().name() < b->gameObject().name();
+              });
+    for (std::size_t i = 0; i < ceilingLights.size(); i += static_cast<std::size_t>(every)) {
+        GameObject& root = ceilingLights[i]->gameObject();
+        auto& tube = root.AddComponent<FlickeringTube>();
+        if (GameObject* lamp = root.FindChild("Light"))
+            tube.light = lamp->GetComponent<engine::Light>();
+        if (GameObject* bulb = root.FindChild("bulb"))
+            tube.bulb = bulb->GetComponent<engine::MeshRenderer>();
+    }
+}
+
 }  // namespace
 
 void LightBehaviours::Register() {
@@ -117,6 +148,13 @@ void LightBehaviours::BuildLightSwitch(engine::Scene& scene) {
     auto& baked = lights.AddComponent<LightmapBlackoutHandler>();
     baked.lightProbesOn = kAmbientLit;
     baked.lightProbesOff = kAmbientBlackout;
+    if (const LevelInfo* level = engine::FindObjectOfType<LevelInfo>()) {
+        // A dark building is lit by its lamps alone: pools of light with the dark between.
+        const float ambient = level->GetFloat("ambient", kAmbientLit.x);
+        baked.lightProbesOn = glm::vec3(ambient);
+        baked.lightProbesOff = glm::min(kAmbientBlackout, glm::vec3(ambient * 0.5f));
+        AddFailingTubes(level->GetFloat("flickeringLights", 0.0f));
+    }
     lights.AddComponent<BlackoutManager>();
     // Every floor: the lights stutter wherever the monster shares the player's floor.
     lights.AddComponent<BlackoutIfSameFloor>();

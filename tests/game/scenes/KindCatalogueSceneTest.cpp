@@ -13,11 +13,14 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFile.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Texture2D.h"
 #include "game/core/GameState.h"
+#include "game/house/lights/FlickeringTube.h"
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelKinds.h"
 #include "game/levels/LevelObjectSettings.h"
@@ -224,6 +227,46 @@ TEST_F(KindCatalogueSceneTest, WallsFloorsAndCeilingsArePicturesLaidByTheMetre) 
         EXPECT_EQ(wallBases.size(), static_cast<std::size_t>(info->floorCount))
             << "one picture height per storey";
         EXPECT_EQ(wallBases.count(0.0f), 1u) << "the ground floor's starts at 0 m";
+        game::ShutdownGame();
+    }
+}
+
+// The Hospital and the School are dark buildings: little light reaches where no lamp shines,
+// every fourth ceiling light is a failing tube that drops out and catches again, and the exit's
+// sign glows through a blackout.
+TEST_F(KindCatalogueSceneTest, DarkBuildingsAreLitInPoolsWithFailingTubes) {
+    for (game::Level level : {game::Level::Hospital, game::Level::School}) {
+        SCOPED_TRACE(game::ToString(level));
+        Start(NOKTHAR_CONTENT_DIR, level);
+        EXPECT_FLOAT_EQ(engine::RenderSettings::lightSet(engine::LightSetId::On).ambient.x, 0.05f);
+        int ceilingLights = 0;
+        for (auto* settings : engine::FindObjectsOfType<game::LevelObjectSettings>())
+            ceilingLights += settings->kind == "CeilingLight" ? 1 : 0;
+        const auto tubes = engine::FindObjectsOfType<game::FlickeringTube>();
+        ASSERT_GT(ceilingLights, 4);
+        EXPECT_EQ(static_cast<int>(tubes.size()), (ceilingLights + 3) / 4);
+
+        engine::Light* light = tubes.front()->light.Get();
+        ASSERT_NE(light, nullptr);
+        const float steady = light->intensity;
+        bool droppedOut = false;
+        for (int frame = 0; frame < 60 * 20 && !droppedOut; ++frame) {
+            runtime.StepFrames(1);
+            droppedOut = light->intensity < steady * 0.5f;
+        }
+        EXPECT_TRUE(droppedOut) << "a failing tube drops out within 20 s";
+        bool back = false;
+        for (int frame = 0; frame < 60 * 3 && !back; ++frame) {
+            runtime.StepFrames(1);
+            back = light->intensity == steady;
+        }
+        EXPECT_TRUE(back) << "and catches again at its own brightness";
+
+        engine::GameObject* exit = engine::GameObject::FindWithTag("ExitDoor");
+        ASSERT_NE(exit, nullptr);
+        engine::GameObject* sign = exit->FindChild("Light");
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->GetComponent<engine::Light>()->lightSets, engine::LightSets::Both);
         game::ShutdownGame();
     }
 }
