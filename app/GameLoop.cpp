@@ -31,6 +31,7 @@
 #include "game/core/GameState.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/ProductName.h"
+#include "game/enemies/CustomKrasueSettings.h"
 #include "game/levels/LevelLoadFailures.h"
 #include "game/scenes/GameScenes.h"
 
@@ -102,12 +103,27 @@ void ApplyRoundChoice(const LaunchOptions& options) {
     GameState::expertMode = true;  // chosen freely, as in the free level chooser
 }
 
+// --custom-face: the picture as if chosen in the Custom monster's window; a picture that cannot
+// be used is refused with its reason and the run goes on without it.
+void ApplyCustomFace(const LaunchOptions& options) {
+    if (options.customFace.empty())
+        return;
+    const game::CustomKrasueSettings::Picture picture =
+        game::CustomKrasueSettings::LoadPicture(options.customFace);
+    if (!picture.texture) {
+        std::fprintf(stderr, "nokthar: --custom-face: %s\n", picture.error.c_str());
+        return;
+    }
+    game::CustomKrasueSettings::Path = options.customFace;
+}
+
 void OpenRound(const LaunchOptions& options) {
     ApplyRoundChoice(options);
     game::StartRoundNow();
 }
 
 void OpenFirstScene(const LaunchOptions& options) {
+    ApplyCustomFace(options);
     if (options.level.empty()) {
         game::LoadFirstScene();
         return;

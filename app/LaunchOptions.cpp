@@ -35,6 +35,8 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv,
     cli.add_flag("--touch", options.touch,
                  "play a window by touch: the mouse is a finger, touch controls show");
     cli.add_flag("--show-fps", options.showFps, "show the frame rate (F3 toggles it)");
+    cli.add_option("--custom-face", options.customFace,
+                   "the picture the Custom monster wears (as chosen in its window)");
     std::string frameCap;
     cli.add_option("--frame-cap", frameCap,
                    "hold a window to 30, 60 or 120 frames a second, or unlimited, for this run "

@@ -17,8 +17,9 @@ struct LaunchOptions {
     std::filesystem::path contentDirectory;  ///< empty = found beside the program
     std::string language;                    ///< empty = the options' choice, else the locale's
     bool verbose = false;
-    bool touch = false;    ///< in a window: the mouse acts as a finger and touch controls show
-    bool showFps = false;  ///< the frame-rate overlay from the start (F3 toggles it)
+    bool touch = false;      ///< in a window: the mouse acts as a finger and touch controls show
+    std::string customFace;  ///< the Custom monster's picture for this run (PNG or JPEG)
+    bool showFps = false;    ///< the frame-rate overlay from the start (F3 toggles it)
     std::optional<int> frameCap;       ///< 30, 60, 120 or 0 (unlimited) for this run [Hz]
     std::optional<bool> vsync;         ///< for this run; none = the player's setting
     std::optional<float> renderScale;  ///< the 3-D picture's side against the window's (0.25..1)

@@ -41,6 +41,7 @@
 #include "game/core/TimeCheating.h"
 #include "game/death/PauseMenuLayout.h"
 #include "game/death/ReviveWindowLayout.h"
+#include "game/enemies/CustomKrasueWindow.h"
 #include "game/enemies/EnemiesBuilder.h"
 #include "game/enemies/HalloweenBuilder.h"
 #include "game/enemies/MeatManager.h"
@@ -310,6 +311,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     Register(runtime, MyScenes::MENU, [](engine::Scene& scene) {
         BuildMenuStandIn(scene);
         AddMenuServices(scene);
+        BuildCustomKrasueWindow();
     });
     Register(runtime, MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL, BuildPreGameAdStandIn);
     Register(runtime, MyScenes::LOADING, BuildLoadingStandIn);

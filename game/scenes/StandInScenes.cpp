@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameState.h"
 #include "game/core/MyScenes.h"
+#include "game/enemies/CustomKrasue.h"
 #include "game/results/journal/JournalMenu.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/ResultScenesFlow.h"
@@ -147,6 +148,8 @@ void BuildMenuStandIn(engine::Scene&) {
         Load(MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL);
     });
     Button(canvas, engine::Tr("MenuQuit"), {0.0f, -260.0f}, [] { engine::Application::Quit(); });
+    Button(canvas, engine::Tr("MenuCustomMonster"), {-460.0f, -260.0f},
+           [] { CustomKrasue::Instance().ShowCustomKrasue(); });
     engine::Ref<JournalMenu> journal(&JournalMenu::Build());
     Button(canvas, engine::Tr("MenuJournal"), {-460.0f, -260.0f}, [journal] {
         if (JournalMenu* shown = journal.Get())

@@ -1,5 +1,6 @@
 // The witch's timing test and the Halloween pumpkins as a real window draws them. With
 // NOKTHAR_SHOTS_DIR set the frames are also written there as PNG files.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
@@ -14,7 +15,10 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/gl/Screenshot.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/GameState.h"
+#include "game/core/MyScenes.h"
+#include "game/enemies/CustomKrasue.h"
 #include "game/enemies/CustomKrasueSettings.h"
 #include "game/enemies/KrasueManager.h"
 #include "game/enemies/RunningPumpkinFSM.h"
@@ -170,6 +174,33 @@ TEST_F(WindowWitchAndPumpkinsTest, TheCustomMonsterWearsThePicture) {
     EXPECT_GT(PixelsLike({0.9f, 0.08f, 0.08f}, 60), 500) << "the picture's red half";
     EXPECT_GT(PixelsLike({0.08f, 0.08f, 0.9f}, 60), 500) << "the picture's blue half";
     game::CustomKrasueSettings::Reset();
+}
+
+// The menu's window for the player's own monster, a picture on its face preview.
+TEST_F(WindowWitchAndPumpkinsTest, TheCustomMonsterWindowShowsThePictureOnItsPreview) {
+    OpenWindowedGame();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::filesystem::path picture = data.path() / "face.png";
+    {
+        constexpr int kSide = 64;
+        std::vector<std::uint8_t> rgba(kSide * kSide * 4, 255);
+        for (int i = 0; i < kSide * kSide; ++i)
+            rgba[static_cast<std::size_t>(i) * 4 + 1] = i % kSide < kSide / 2 ? 40 : 200;
+        ASSERT_NE(stbi_write_png(picture.c_str(), kSide, kSide, 4, rgba.data(), kSide * 4), 0);
+    }
+    runtime->scenes().LoadSceneNow(game::MyScenes::MENU);
+    Frames(5);
+    // A first launch asks about signing in over every window: put it away.
+    for (engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>())
+        if (canvas->gameObject().name() == "SignInPrompt" || canvas->sortOrder > 100)
+            canvas->gameObject().SetActive(false);
+    auto& window = game::CustomKrasue::Instance();
+    window.ShowCustomKrasue();
+    ASSERT_TRUE(window.UsePicture(picture));
+    Frames(5);
+    Capture();
+    Keep("custom-window");
+    EXPECT_GT(PixelsLike({1.0f, 0.16f, 1.0f}, 40), 5000) << "the picture's magenta half";
 }
 
 }  // namespace
