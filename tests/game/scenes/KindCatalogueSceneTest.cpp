@@ -238,7 +238,7 @@ TEST_F(KindCatalogueSceneTest, DarkBuildingsAreLitInPoolsWithFailingTubes) {
     for (game::Level level : {game::Level::Hospital, game::Level::School}) {
         SCOPED_TRACE(game::ToString(level));
         Start(NOKTHAR_CONTENT_DIR, level);
-        EXPECT_FLOAT_EQ(engine::RenderSettings::lightSet(engine::LightSetId::On).ambient.x, 0.05f);
+        EXPECT_FLOAT_EQ(engine::RenderSettings::lightSet(engine::LightSetId::On).ambient.x, 0.08f);
         int ceilingLights = 0;
         for (auto* settings : engine::FindObjectsOfType<game::LevelObjectSettings>())
             ceilingLights += settings->kind == "CeilingLight" ? 1 : 0;
