@@ -18,6 +18,7 @@
 #include "game/autoplay/AutoplayHideout.h"
 #include "game/autoplay/AutoplayHud.h"
 #include "game/autoplay/AutoplayWaypoints.h"
+#include "game/enemies/TimingMinigame.h"
 
 namespace game {
 namespace {
@@ -120,6 +121,8 @@ void AutoplayPlayer::Update() {
             engine::Input::QueueTap(*button);
         return;
     }
+    if (AnswerTheDial())
+        return;
     engine::Camera* camera = OwnCamera();
     const bool ours = ViewIsOurs(camera);
     NoticeViewChange(ours);
@@ -668,6 +671,26 @@ void AutoplayPlayer::HoldRun(bool held) {
         return;
     runHeld_ = held;
     engine::Input::QueueKey(engine::Key::LeftShift, held);
+}
+
+bool AutoplayPlayer::AnswerTheDial() {
+    constexpr float kNeedleMargin = 3.0f;  ///< inside the green by at least this [degrees]
+    if (dialKeyDown_) {
+        engine::Input::QueueKey(engine::Key::E, false);
+        dialKeyDown_ = false;
+    }
+    if (!TimingMinigame::HasInstance() || !TimingMinigame::Instance().IsOpen())
+        return false;
+    const TimingMinigame& dial = TimingMinigame::Instance();
+    steering_->Stop();
+    HoldRun(false);
+    const float needle = dial.pointerRotation;
+    if (dial.pointerMovementEnabled && needle > dial.successZone.start + kNeedleMargin &&
+        needle < dial.successZone.end - kNeedleMargin) {
+        engine::Input::QueueKey(engine::Key::E, true);
+        dialKeyDown_ = true;
+    }
+    return true;
 }
 
 }  // namespace game

@@ -99,6 +99,9 @@ private:
     void GoTo(const glm::vec3& goal);
     void Tap(const glm::vec3& screenPoint);
     void HoldRun(bool held);
+    // The witch's dial covers the view: E once the needle is inside the green. True while open.
+    bool AnswerTheDial();
+    bool dialKeyDown_ = false;
     engine::Camera* OwnCamera() const;
     void MarkPassedWaypoints(const glm::vec3& at);
     // Turns on the spot towards a little past the body's heading, for `turnSeconds` of full
