@@ -34,6 +34,7 @@
 #include "game/enemies/CustomKrasueSettings.h"
 #include "game/levels/LevelLoadFailures.h"
 #include "game/scenes/GameScenes.h"
+#include "game/services/ContentPacks.h"
 
 namespace app {
 namespace {
@@ -317,6 +318,9 @@ int RunGame(const LaunchOptions& options) {
         environment.language = options.language;
         environment.consent = options.consent;
         game::InstallGame(runtime, environment);
+        // Nobody is there to answer the download question: the packs come from the source.
+        if (headless || options.autoplay)
+            game::ContentPacks::Current()->InstallMissingUnattended();
         spdlog::info(
             "nokthar {} starting; data in {}, settings in {}, log in {}, cache in {}, "
             "content in {}",

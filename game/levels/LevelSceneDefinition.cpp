@@ -13,23 +13,27 @@ namespace game {
 
 engine::SceneDefinition LevelSceneDefinition(const std::string& sceneName,
                                              const std::filesystem::path& contentDirectory,
-                                             const std::filesystem::path& navMeshCacheDirectory) {
-    const std::filesystem::path file = LevelFilePath(contentDirectory, sceneName);
+                                             const std::filesystem::path& navMeshCacheDirectory,
+                                             std::function<std::filesystem::path()> levelRoot) {
+    if (!levelRoot)
+        levelRoot = [contentDirectory] { return contentDirectory; };
+    auto fileOf = [sceneName, levelRoot] { return LevelFilePath(levelRoot(), sceneName); };
     std::shared_ptr<const engine::NavMeshCache> cache;
     if (!navMeshCacheDirectory.empty())
         cache = std::make_shared<engine::NavMeshCache>(navMeshCacheDirectory);
     // Filled by prepare, taken by build: each load reads the file afresh.
     auto prepared = std::make_shared<std::shared_ptr<LevelData>>();
-    auto prepare = [file, prepared, cache] {
-        LevelLoadResult result = LoadLevelFile(file, cache.get());
+    auto prepare = [fileOf, prepared, cache] {
+        LevelLoadResult result = LoadLevelFile(fileOf(), cache.get());
         for (const LevelError& error : result.errors)
             spdlog::error("{}", error.ToString());
         *prepared = std::move(result.level);
     };
-    auto build = [file, prepared, prepare](engine::Scene& scene) {
+    auto build = [fileOf, prepared, prepare](engine::Scene& scene) {
         if (!*prepared)
             prepare();
         if (!*prepared) {
+            const std::filesystem::path file = fileOf();
             spdlog::error("{}: the level cannot be loaded; its scene stays empty", file.string());
             LevelLoadFailures::Record(file.string());
             return;

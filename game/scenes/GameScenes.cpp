@@ -67,6 +67,7 @@
 #include "game/scenes/StandInScenes.h"
 #include "game/scenes/WinScene.h"
 #include "game/services/AdsManager.h"
+#include "game/services/ContentPacks.h"
 #include "game/services/FreeCoinsCooldown.h"
 #include "game/services/GameServicesScreens.h"
 #include "game/services/LevelLoadedCustomEvent.h"
@@ -117,8 +118,12 @@ std::map<std::string, std::string> LevelSettingsOf() {
 // A level scene: the level file's objects, then what every scene carries.
 void RegisterLevel(engine::Runtime& runtime, const std::string& name,
                    const GameEnvironment& environment) {
-    engine::SceneDefinition level = LevelSceneDefinition(name, environment.contentDirectory,
-                                                         environment.cache() / kNavMeshCacheFolder);
+    engine::SceneDefinition level = LevelSceneDefinition(
+        name, environment.contentDirectory, environment.cache() / kNavMeshCacheFolder,
+        [name, content = environment.contentDirectory] {
+            const ContentPacks* packs = ContentPacks::Current();
+            return packs ? packs->LevelRoot(name) : content;
+        });
     const PotionEffectTable potions =
         PotionEffectTable::Load(environment.contentDirectory / "potions" / "effects.json");
     runtime.scenes().Register(
@@ -296,6 +301,8 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
         OnlineServices::Install(runtime, environment.dataDirectory, environment.cache(),
                                 Settings::Load(environment.config(), environment.contentDirectory));
     InstallAds(runtime, online, environment);
+    ContentPacks::Install(runtime, online.http(), environment.contentDirectory,
+                          environment.dataDirectory, online.settings().contentPacksUrl);
 
     // Build order: the boot chain walks it one index at a time.
     Register(runtime, MyScenes::INIT_NINTENDO_SWITCH_IF_NEEDED,
