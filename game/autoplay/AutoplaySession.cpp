@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/storage/SecurePreferences.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/core/MyScenes.h"
@@ -52,6 +53,8 @@ void AutoplaySession::AfterFrame(float unscaledDeltaSeconds) {
         return;
     offers_.AfterFrame(unscaledDeltaSeconds, stats_.get());
     if (!player_) {
+        if (const std::optional<glm::vec2> tap = chatReader_.Advance(unscaledDeltaSeconds))
+            engine::Input::QueueTap(*tap);
         if (stats_) {  // the level is gone: the round is over once its result screen has run
             if (ResultReached(unscaledDeltaSeconds)) {
                 const std::string ended = ActiveSceneName();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/autoplay/AutoplayOffers.h"
+#include "game/autoplay/AutoplayReader.h"
 #include "game/autoplay/AutoplayRound.h"
 #include "game/autoplay/AutoplayStats.h"
 
@@ -55,6 +56,9 @@ private:
     float afterLevelSeconds_ = 0.0f;
     int coinsAtStart_ = 0;  // the balance when the round opened [coins]
     AutoplayOffers offers_;
+    // The story chats before and after a round are read and tapped on, as a person does.
+    AutoplayReader chatReader_{"TapToContinue", "TapToContinue", kChatReadingSeconds};
+    static constexpr float kChatReadingSeconds = 2.0f;  ///< [s]
 };
 
 }  // namespace game

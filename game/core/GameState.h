@@ -61,7 +61,9 @@ public:
     static inline std::optional<bool> goodBoySchoolUnlocked;
     static inline std::optional<bool> witchUnlocked;
     static inline std::optional<bool> immersiveUnlocked;
-    static inline bool immersiveMode = false;     ///< switched on for the coming rounds
+    static inline bool immersiveMode = false;  ///< switched on for the coming rounds
+    // Unattended runs (tests): no tutorial tip opens and the story chats go straight on.
+    static inline bool skipTipsAndChats = false;
     static inline bool immersiveByVideo = false;  ///< granted for one round by a rewarded video
 
     // remote configuration (these are the defaults used until it has been fetched)

@@ -83,6 +83,8 @@
 #include "game/shell/LoadInitSceneAfterSlightDelay.h"
 #include "game/shell/LoadMenu.h"
 #include "game/shell/LoadNextScene.h"
+#include "game/shell/chat/ChatScenes.h"
+#include "game/shell/chat/MonstersVoiceLabel.h"
 
 namespace game {
 namespace {
@@ -144,6 +146,7 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
              ConnectRoundToHud(BuildEyes(scene, EyesLevelValues::FromSettings(LevelSettingsOf())));
              BuildMeat(scene);
              BuildJournal(scene);
+             MonstersVoiceLabel::Build();
              BuildMap(scene);
              BuildWitchTotems(scene);
              scene.CreateObject("Achievements").AddComponent<AchievementsInGame>();
@@ -313,7 +316,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     // The first-launch difficulty applies when this scene ends, before the first round.
     Register(runtime, MyScenes::GDPR,
              With<InitGame, SetInitialDifficultyFromRemoteSettings>("InitGame"));
-    Register(runtime, MyScenes::INTRO, BuildIntroStandIn);
+    Register(runtime, MyScenes::INTRO, BuildIntroScene);
     Register(runtime, MyScenes::MENU_LOADER, With<LoadMenu>("LoadMenu"));
     Register(runtime, MyScenes::MENU, [](engine::Scene& scene) {
         BuildMenuStandIn(scene);
@@ -327,7 +330,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     Register(runtime, MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL, BuildPostGameAdStandIn);
     Register(runtime, MyScenes::WIN, BuildWinScene);
     Register(runtime, MyScenes::GAME_OVER, BuildGameOverScene);
-    Register(runtime, MyScenes::OUTRO, BuildOutroStandIn);
+    Register(runtime, MyScenes::OUTRO, BuildOutroScene);
     // Loaded over another scene and unloaded alone: it carries no cleaner, which would empty
     // the message tables of the scene under it.
     runtime.scenes().Register({JournalEntryBox::kSceneName, &JournalEntryBox::BuildScene});

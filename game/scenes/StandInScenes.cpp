@@ -25,13 +25,12 @@
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/ResultScenesFlow.h"
 #include "game/scenes/StreakBuilder.h"
+#include "game/shell/chat/ChatScenes.h"
 
 namespace game {
 namespace {
 
 using engine::GameObject;
-
-constexpr float kMoveOnSeconds = 3.0f;  ///< the outro and intro move on after this [s]
 
 void Load(const std::string& name) {
     engine::Runtime::Current().scenes().LoadScene(name);
@@ -79,16 +78,6 @@ engine::Button& Button(GameObject& canvas, const std::string& caption, glm::vec2
 
 }  // namespace
 
-void BuildOutroStandIn(engine::Scene&) {
-    GameObject& canvas = Screen("Outro");
-    Line(canvas,
-         engine::Tr("YouEscapedIn") + " " + ResultScenesFlow::FormatRoundTime(GameState::roundTime),
-         60.0f, 64.0f);
-    auto& next = canvas.AddComponent<MoveOnAfter>();
-    next.seconds = kMoveOnSeconds;
-    next.target = [] { return std::string(MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL); };
-}
-
 void BuildPostGameAdStandIn(engine::Scene&) {
     GameObject& canvas = Screen("PostGameAd");
     Line(canvas, engine::Tr("PleaseWait"), 0.0f, 48.0f);
@@ -100,9 +89,7 @@ void BuildPostGameAdStandIn(engine::Scene&) {
 void BuildPreGameAdStandIn(engine::Scene&) {
     GameObject& canvas = Screen("PreGameAd");
     Line(canvas, engine::Tr("PleaseWait"), 0.0f, 48.0f);
-    canvas.AddComponent<MoveOnAfter>().target = [] {
-        return std::string(ToString(GameState::level));
-    };
+    canvas.AddComponent<MoveOnAfter>().target = [] { return std::string(SceneAfterPreGameAd()); };
 }
 
 namespace {
@@ -156,14 +143,6 @@ void BuildMenuStandIn(engine::Scene&) {
             shown->ShowJournal(JournalMenu::PageOf(GameState::level));
     });
     BuildStreak(canvas);
-}
-
-void BuildIntroStandIn(engine::Scene&) {
-    GameObject& canvas = Screen("Intro");
-    Line(canvas, engine::Tr("PleaseWait"), 0.0f, 48.0f);
-    auto& next = canvas.AddComponent<MoveOnAfter>();
-    next.seconds = kMoveOnSeconds;
-    next.target = [] { return std::string(MyScenes::LOADING); };
 }
 
 void BuildLoadingStandIn(engine::Scene&) {

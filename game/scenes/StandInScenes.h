@@ -8,12 +8,10 @@ namespace game {
 
 // Plain screens for the scenes around a round: each shows a few words and moves on by the scene
 // flow's rules, so that the boot leads to a round and one round leads to the next.
-void BuildOutroStandIn(engine::Scene& scene);       ///< "Outro" -> "PostGameAd"
 void BuildPostGameAdStandIn(engine::Scene& scene);  ///< "PostGameAd" -> "Win"/"Over"/"MenuLoader"
-void BuildPreGameAdStandIn(engine::Scene& scene);   ///< "PreGameAd" -> the chosen level
+void BuildPreGameAdStandIn(engine::Scene& scene);   ///< "PreGameAd" -> "Intro" or "Loading"
 void BuildMenuStandIn(
     engine::Scene& scene);  ///< "Menu": the round choice (level, difficulty), Play
-void BuildIntroStandIn(engine::Scene& scene);    ///< "Intro" -> "Loading" after a moment
 void BuildLoadingStandIn(engine::Scene& scene);  ///< "Loading" -> the chosen level
 
 }  // namespace game

@@ -18,6 +18,8 @@ GameTestEnvironment::GameTestEnvironment() {
     game::Interactable::InteractionEnd();
     engine::Preferences::DeleteAll();
     game::GameState::ResetToFreshLaunch();
+    // Tests that meet the tutorial's tips or the story chats ask for them.
+    game::GameState::skipTipsAndChats = true;
     engine::AudioManager::SetSoundsDirectory(ContentDirectory() / "sounds");
     engine::Localization::Instance().Load(ContentDirectory() / "localization", "en");
 }

@@ -173,6 +173,7 @@ TEST_F(MansionRoundTest, CasualRoundFromTheFirstBagToTheOutro) {
     EXPECT_TRUE(GameState::exitedThroughDoor);
     EXPECT_GT(GameState::roundTime, before);
     EXPECT_EQ(GameState::bagsCollected, 6);
+    GameState::skipTipsAndChats = false;  // a person reads the outro
     runtime.StepFrames(130);
     EXPECT_EQ(ActiveScene(), MyScenes::OUTRO);
 }

@@ -4,6 +4,7 @@
 #include "game/core/MyScenes.h"
 #include "game/scenes/ResultScenesFlow.h"
 #include "game/scenes/StandInScenes.h"
+#include "game/shell/chat/ChatScenes.h"
 
 namespace {
 
@@ -47,7 +48,10 @@ TEST(ResultScenesFlowTest, RoundTimeShowsMinutesAndSeconds) {
 class ResultScenesTest : public RoundFixture {};
 
 TEST_F(ResultScenesTest, WonRoundPassesThroughToTheWinScreenAndPlaysAgain) {
-    runtime.scenes().Register({MyScenes::OUTRO, game::BuildOutroStandIn});
+    // An unattended run: the story chats go straight on.
+    runtime.scenes().Register({MyScenes::OUTRO, game::BuildOutroScene});
+    runtime.scenes().Register({MyScenes::INTRO, game::BuildIntroScene});
+    runtime.scenes().Register({MyScenes::LOADING, game::BuildLoadingStandIn});
     runtime.scenes().Register(
         {MyScenes::INTERSTITIAL_AD_AFTER_THE_LEVEL, game::BuildPostGameAdStandIn});
     runtime.scenes().Register({MyScenes::WIN, [](engine::Scene&) {}});
@@ -61,11 +65,11 @@ TEST_F(ResultScenesTest, WonRoundPassesThroughToTheWinScreenAndPlaysAgain) {
     GameState::roundTime = 75.4f;
     GameState::bagsCollected = 6;
     runtime.scenes().LoadSceneNow(MyScenes::OUTRO);
-    runtime.StepFrames(3 * 60 + 5);
+    runtime.StepFrames(5);
     EXPECT_EQ(runtime.scenes().GetActiveScene()->name(), MyScenes::WIN);
 
     ResultScenesFlow::PlayAgain();
-    runtime.StepFrames(3);
+    runtime.StepFrames(5);
     EXPECT_EQ(runtime.scenes().GetActiveScene()->name(), "Mansion");
     EXPECT_EQ(GameState::level, game::Level::Mansion);
 }

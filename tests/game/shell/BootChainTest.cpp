@@ -27,6 +27,7 @@ protected:
              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
              std::to_string(::getpid()));
         std::filesystem::remove_all(dataDirectory);
+        GameState::skipTipsAndChats = true;  // unattended: the intro chat goes straight on
     }
     ~BootChainTest() override { std::filesystem::remove_all(dataDirectory); }
 
