@@ -20,10 +20,10 @@
 #include "game/results/journal/JournalData.h"
 #include "game/round/HalloweenManager.h"
 #include "game/scenes/GameScenes.h"
-#include "tests/support/FakeAds.h"
 #include "tests/support/GameTestEnvironment.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/RecordedSounds.h"
+#include "tests/support/ShippedRound.h"
 #include "tests/support/TemporaryDataDirectory.h"
 
 namespace {
@@ -35,34 +35,17 @@ using game::Mode;
 using game::RunningPumpkinFSM;
 using State = RunningPumpkinFSM::State;
 
-constexpr int kFramesPerSecond = 60;
-
-class ShippedPumpkins : public ::testing::Test {
+class ShippedPumpkins : public testsupport::ShippedRound {
 protected:
-    ~ShippedPumpkins() override { game::ShutdownGame(); }
+    ShippedPumpkins() : ShippedRound("pumpkins") {}
 
     void Open(Mode mode, game::Level level = game::Level::Mansion) {
-        game::InstallGame(runtime, {data.path(), NOKTHAR_CONTENT_DIR});
-        runtime.AddSystem(std::make_unique<testsupport::FakeAds>()).interstitialDue = false;
-        GameState::level = level;
-        GameState::enemy = Enemy::Sandbox;  // nothing hunts the one who chases
-        GameState::mode = mode;
-        game::StartRoundNow();
+        // Nothing hunts the one who chases.
+        StartRound(level, Enemy::Sandbox, GameState::difficulty, mode);
         recorder.Keep(Messages::FEEDBACK_LABEL, feedback);
         runtime.StepFixed();
         player = engine::GameObject::FindWithTag("Player");
         pumpkins = engine::FindObjectsOfType<RunningPumpkinFSM>();
-    }
-    bool StepUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) {
-            if (done())
-                return true;
-            runtime.StepFixed();
-        }
-        return done();
-    }
-    void StepSeconds(float seconds) {
-        runtime.StepFrames(static_cast<int>(seconds * kFramesPerSecond));
     }
     void StandBeside(const RunningPumpkinFSM& pumpkin) {
         player->transform().SetPosition(pumpkin.transform().position() +
@@ -77,9 +60,6 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return pumpkin.CurrentState() == State::Sitting; }, 3.0f));
     }
 
-    testsupport::GameTestEnvironment environment;
-    testsupport::TemporaryDataDirectory data{"pumpkins"};
-    engine::Runtime runtime;
     testsupport::MessageRecorder recorder;
     std::vector<std::string> feedback;
     engine::GameObject* player = nullptr;

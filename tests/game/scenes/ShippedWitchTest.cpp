@@ -27,10 +27,10 @@
 #include "game/enemies/WitchTotemManager.h"
 #include "game/house/FloorManager.h"
 #include "game/scenes/GameScenes.h"
-#include "tests/support/FakeAds.h"
 #include "tests/support/GameTestEnvironment.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/RecordedSounds.h"
+#include "tests/support/ShippedRound.h"
 #include "tests/support/TemporaryDataDirectory.h"
 
 namespace {
@@ -44,19 +44,12 @@ using game::TimingMinigame;
 using game::WitchTotem;
 using game::WitchTotemManager;
 
-constexpr int kFramesPerSecond = 60;
-
-class ShippedWitch : public ::testing::Test {
+class ShippedWitch : public testsupport::ShippedRound {
 protected:
-    ~ShippedWitch() override { game::ShutdownGame(); }
+    ShippedWitch() : ShippedRound("witch") {}
 
     void Open(Enemy enemy, Difficulty difficulty = Difficulty::Normal) {
-        game::InstallGame(runtime, {data.path(), NOKTHAR_CONTENT_DIR});
-        runtime.AddSystem(std::make_unique<testsupport::FakeAds>()).interstitialDue = false;
-        GameState::level = Level::Mansion;
-        GameState::enemy = enemy;
-        GameState::difficulty = difficulty;
-        game::StartRoundNow();
+        StartRound(Level::Mansion, enemy, difficulty);
         recorder.On<int, float>(Messages::WITCH_TRAP_ACTIVATED, [this](int type, float factor) {
             curses.emplace_back(type, factor);
         });
@@ -66,18 +59,6 @@ protected:
         player = engine::GameObject::FindWithTag("Player");
         minigame = &TimingMinigame::Instance();
         manager = &WitchTotemManager::Instance();
-    }
-
-    bool StepUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) {
-            if (done())
-                return true;
-            runtime.StepFixed();
-        }
-        return done();
-    }
-    void StepSeconds(float seconds) {
-        runtime.StepFrames(static_cast<int>(seconds * kFramesPerSecond));
     }
 
     std::vector<WitchTotem*> LitTotems() const {
@@ -123,9 +104,6 @@ protected:
         runtime.StepFixed();
     }
 
-    testsupport::GameTestEnvironment environment;
-    testsupport::TemporaryDataDirectory data{"witch"};
-    engine::Runtime runtime;
     testsupport::MessageRecorder recorder;
     std::vector<std::pair<int, float>> curses;
     std::vector<int> countdowns;
