@@ -65,7 +65,13 @@ function(nokthar_test name)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
   endif()
   target_compile_definitions(${name} PRIVATE NOKTHAR_CONTENT_DIR="${NOKTHAR_CONTENT_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${ARG_LABEL})
+  # The time-out only catches a hang: whole autoplayed rounds (the soak plays sixty) take many
+  # minutes on a slow or busy machine, or in the sanitizer build.
+  set(timeout 300)
+  if(ARG_LABEL STREQUAL "autoplay")
+    set(timeout 1800)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout} LABELS ${ARG_LABEL})
 endfunction()
 
 # Adds every direct subfolder that carries a CMakeLists.txt.
