@@ -22,6 +22,7 @@
 #include "game/core/MyScenes.h"
 #include "game/enemies/CustomKrasue.h"
 #include "game/results/journal/JournalMenu.h"
+#include "game/scenes/LoadingObjective.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/ResultScenesFlow.h"
 #include "game/scenes/StreakBuilder.h"
@@ -148,6 +149,8 @@ void BuildMenuStandIn(engine::Scene&) {
 void BuildLoadingStandIn(engine::Scene&) {
     GameObject& canvas = Screen("Loading");
     Line(canvas, engine::Tr("PleaseWait"), 0.0f, 48.0f);
+    Label("ObjectivesMoneyBags", canvas, MoneyBagsObjectiveText(GameState::difficulty),
+          {0.0f, -120.0f}, 40.0f, 1600.0f);
     canvas.AddComponent<MoveOnAfter>().target = [] {
         return std::string(ToString(GameState::level));
     };
