@@ -49,6 +49,7 @@
 #include "game/house/doors/DoorBehaviours.h"
 #include "game/house/furniture/FurnitureBehaviours.h"
 #include "game/house/lights/LightBehaviours.h"
+#include "game/house/portraits/PortraitsBehaviours.h"
 #include "game/house/props/PropBehaviours.h"
 #include "game/house/school/SchoolBehaviours.h"
 #include "game/levels/LevelInfo.h"
@@ -299,6 +300,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     RegisterWitchTotemBehaviour();
     RegisterHalloweenBehaviours();
     SchoolBehaviours::Register();
+    PortraitsBehaviours::Register();
     InstallGameServices(runtime, environment);
     OnlineServices& online =
         OnlineServices::Install(runtime, environment.dataDirectory, environment.cache(),

@@ -16,4 +16,9 @@ bool PropJournal::UnlockWithNote(const std::string& entry) {
     return data && data->UnlockWithFeedback();
 }
 
+void PropJournal::Unlock(const std::string& entry) {
+    if (const std::optional<JournalData> data = JournalData::Find(entry))
+        data->Unlock();
+}
+
 }  // namespace game

@@ -11,6 +11,8 @@ public:
     static bool IsUnlocked(const std::string& entry);
     // Unlocks `entry` and shows its title; false, and nothing shown, when it already was.
     static bool UnlockWithNote(const std::string& entry);
+    // Unlocks `entry` without a note (the secret room: its reward is the room).
+    static void Unlock(const std::string& entry);
 };
 
 }  // namespace game
