@@ -18,6 +18,10 @@ using engine::GameObject;
 
 // The hands turn about the dial's axis, out of the wall.
 constexpr glm::vec3 kHandAxis{0.0f, 0.0f, 1.0f};
+// The School's dials, strong enough to read across a dim classroom: red while the doors are
+// shut, green while they stand open.
+constexpr glm::vec4 kLessonShare{0.6f, 0.08f, 0.06f, 0.85f};
+constexpr glm::vec4 kBreakShare{0.15f, 0.55f, 0.2f, 0.85f};
 
 GameObject* Part(GameObject& root, const char* name) {
     GameObject* part = root.FindChild(name);
@@ -29,6 +33,8 @@ GameObject* Part(GameObject& root, const char* name) {
 void AttachClock(GameObject& root, const LevelObject&) {
     auto& clock = root.AddComponent<BreakLessonClock>();
     clock.rotateAround = kHandAxis;
+    clock.lessonColor = kLessonShare;
+    clock.breakColor = kBreakShare;
     clock.clockHand = Part(root, "clockHand");
     clock.clockHand2 = Part(root, "clockHand2");
     // The short hand rides on the long one and turns back as much as it turns: it stays on the

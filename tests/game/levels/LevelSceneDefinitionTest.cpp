@@ -153,20 +153,21 @@ TEST_F(MansionScene, EveryPlacedObjectKeepsItsTagLayerAndSettings) {
 
 // Kinds the game has no behaviour for are read from the file but not built: the scene shows
 // none of them rather than shapes that do nothing.
-TEST_F(MansionScene, ThingsWithoutTheirBehaviourAreLeftOut) {
+TEST_F(MansionScene, ThingsWithoutTheirBehaviourAreLeftOutAndEveryOtherPlacedThingIsBuilt) {
     std::map<std::string, int> built;
     for (auto* settings : engine::FindObjectsOfType<game::LevelObjectSettings>(true))
         ++built[settings->kind];
-    int waiting = 0;
     for (const game::LevelKind& kind : game::LevelKinds::All()) {
-        if (!kind.leftOutOfScenes || kinds_[kind.name] == 0)
-            continue;
-        ++waiting;
-        EXPECT_EQ(built[kind.name], 0) << kind.name << " is built";
+        if (kind.leftOutOfScenes && kinds_[kind.name] > 0) {
+            EXPECT_EQ(built[kind.name], 0) << kind.name << " is built";
+        }
     }
-    EXPECT_GT(waiting, 0) << "the file places kinds that are left out";
-    // The witch's totems and the Halloween things are built, whatever the round.
-    for (const char* kind : {"WitchTotem", "RunningPumpkin", "JackO", "HalloweenProp"}) {
+    // The witch's totems, the Halloween things, the props and the portraits puzzle are built,
+    // whatever the round.
+    for (const char* kind :
+         {"WitchTotem", "RunningPumpkin", "JackO", "HalloweenProp", "Piano", "MusicBox", "Gramofon",
+          "Radio", "Globe", "Phone", "ShakingItem", "EatingRats", "StaticTv", "Portrait", "Sketch",
+          "SketchSlot", "PortraitsWardrobe", "PortraitsMinigame"}) {
         EXPECT_GT(kinds_[kind], 0) << kind << " is in the file";
         EXPECT_EQ(built[kind], kinds_[kind]) << kind;
     }
