@@ -20,6 +20,7 @@
 #include "game/enemies/KrasueManager.h"
 #include "game/enemies/MonsterAnimations.h"
 #include "game/enemies/PassSpeedToAnimator.h"
+#include "game/enemies/RotateAccordingToNavmeshCurvature.h"
 #include "game/house/FloorManager.h"
 #include "game/levels/LevelObjectSettings.h"
 
@@ -129,6 +130,8 @@ void AddKrasue(engine::GameObject& monster) {
 
 void AddCharlie(engine::GameObject& monster) {
     engine::GameObject* model = Child(monster, "CharlieModel");
+    if (model)
+        RotateAccordingToNavmeshCurvature::TiltOnSlopes(monster, *model);
     AnimateModel(model, &MonsterAnimations::BindCharlie);
     WireController(monster.AddComponent<CharlieManager>(), monster, model);
     AddCommon(monster, model, CameraAt(monster, "EnemyCamera"), kCharlieCameraShift);
@@ -136,6 +139,8 @@ void AddCharlie(engine::GameObject& monster) {
 
 void AddDog(engine::GameObject& monster) {
     engine::GameObject* model = Child(monster, "DogModel");
+    if (model)
+        RotateAccordingToNavmeshCurvature::TiltOnSlopes(monster, *model);
     AnimateModel(model, &MonsterAnimations::BindDog);
     WireController(monster.AddComponent<DogManager>(), monster, model);
     AddCommon(monster, model, CameraAt(monster, "EnemyCamera"), 0.0f);

@@ -45,6 +45,7 @@
 #include "game/enemies/EnemiesBuilder.h"
 #include "game/enemies/HalloweenBuilder.h"
 #include "game/enemies/MeatManager.h"
+#include "game/enemies/NavHelperBehaviours.h"
 #include "game/enemies/WitchBuilder.h"
 #include "game/house/doors/DoorBehaviours.h"
 #include "game/house/furniture/FurnitureBehaviours.h"
@@ -301,6 +302,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     RegisterHalloweenBehaviours();
     SchoolBehaviours::Register();
     PortraitsBehaviours::Register();
+    NavHelperBehaviours::Register();
     InstallGameServices(runtime, environment);
     OnlineServices& online =
         OnlineServices::Install(runtime, environment.dataDirectory, environment.cache(),
