@@ -218,7 +218,7 @@ void ContentPackDownload::Fail(ContentPackError error, std::string detail) {
 
 void ContentPackDownload::Finish() {
     std::string problem;
-    if (!folder_.Install(pack_.name, &problem))
+    if (!folder_.Install(pack_, &problem))
         return Fail(ContentPackError::InternalError, problem);
     status_ = ContentPackStatus::Available;
     spdlog::info("content pack \"{}\" installed ({} bytes)", pack_.name, pack_.TotalSize());

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/net/AtomicFile.h"
 #include "engine/storage/DurableFile.h"
 
 namespace game {
@@ -11,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr const char* kPartSuffix = ".part";
+constexpr const char* kMadeFrom = ".made-from";  ///< holds the pack's digest
 
 }  // namespace
 
@@ -29,6 +31,9 @@ bool ContentPackFolder::IsInstalled(const ContentPack& pack) const {
     std::error_code error;
     const std::filesystem::path root = InstalledPath(pack.name);
     if (!std::filesystem::is_directory(root, error))
+        return false;
+    const std::optional<std::string> madeFrom = engine::AtomicFile::Read(root / kMadeFrom);
+    if (!madeFrom || *madeFrom != pack.Digest())
         return false;
     for (const ContentPackFile& file : pack.files) {
         const std::filesystem::path path = root / file.path;
@@ -62,10 +67,13 @@ int ContentPackFolder::RemoveLeftovers() const {
     return removed;
 }
 
-bool ContentPackFolder::Install(const std::string& name, std::string* error) const {
+bool ContentPackFolder::Install(const ContentPack& pack, std::string* error) const {
+    const std::string& name = pack.name;
     std::error_code failure;
     const std::filesystem::path part = PartPath(name);
     const std::filesystem::path installed = InstalledPath(name);
+    if (!engine::AtomicFile::Write(part / kMadeFrom, pack.Digest(), error))
+        return false;
     engine::DurableFile::SyncDirectory(part);
     if (std::filesystem::exists(installed, failure)) {
         // An older copy (a damaged one, or one from an older manifest) goes first.

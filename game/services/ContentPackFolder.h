@@ -18,13 +18,14 @@ public:
     std::filesystem::path InstalledPath(const std::string& name) const;
     std::filesystem::path PartPath(const std::string& name) const;
 
-    // Installed and holding every file of the manifest at its size.
+    // Installed from this manifest's pack (a copy from an older one is stale) and holding every
+    // file at its size.
     bool IsInstalled(const ContentPack& pack) const;
     // Removes the ".part" folders of downloads that never finished; returns how many.
     int RemoveLeftovers() const;
-    // Moves a finished ".part" folder into place (replacing an older copy); false on failure,
-    // with the reason in `error`.
-    bool Install(const std::string& name, std::string* error) const;
+    // Marks a finished ".part" folder with the pack it was made from and moves it into place
+    // (replacing an older copy); false on failure, with the reason in `error`.
+    bool Install(const ContentPack& pack, std::string* error) const;
 
 private:
     std::filesystem::path directory_;

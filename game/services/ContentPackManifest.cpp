@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/Sha256.h"
+
 namespace game {
 
 namespace {
@@ -80,6 +82,13 @@ std::uint64_t ContentPack::TotalSize() const {
     for (const ContentPackFile& file : files)
         total += file.size;
     return total;
+}
+
+std::string ContentPack::Digest() const {
+    engine::Sha256 hash;
+    for (const ContentPackFile& file : files)
+        hash.Add(file.path + " " + std::to_string(file.size) + " " + file.sha256 + "\n");
+    return hash.HexDigest();
 }
 
 bool ContentPackManifest::IsSafeRelativePath(std::string_view path) {

@@ -21,6 +21,8 @@ struct ContentPack {
     std::vector<ContentPackFile> files;
 
     std::uint64_t TotalSize() const;  ///< [bytes]
+    // SHA-256 of the pack's file list (paths, sizes, hashes): what an installed copy was made from.
+    std::string Digest() const;
 };
 
 // The list of downloadable packs and their files. It is the trust anchor of a download: the

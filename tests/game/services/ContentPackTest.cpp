@@ -141,6 +141,7 @@ protected:
 
     // Runs a download of the pack to its end.
     const ContentPackDownload& Download(const std::string& source) {
+        ends = 0;
         download = std::make_unique<ContentPackDownload>(
             client, pack, source, folder, [this](const ContentPackDownload&) { ++ends; });
         download->Start();
@@ -291,6 +292,13 @@ TEST_F(ContentPackDownloadTest, AHalfPackLeftByAKillNeverCountsAndGoesAtStart) {
     std::ofstream(folder.InstalledPath("school") / "sounds/bell.ogg", std::ios::trunc) << "b";
     EXPECT_FALSE(folder.IsInstalled(pack));
     EXPECT_EQ(folder.RemoveLeftovers(), 0) << "an installed pack is never a leftover";
+
+    // A copy made from an older manifest is stale, even when every size still fits.
+    ASSERT_EQ(Download(server.Url("/packs")).status(), ContentPackStatus::Available);
+    EXPECT_TRUE(folder.IsInstalled(pack));
+    ContentPack newer = pack;
+    newer.files[0].sha256 = engine::Sha256::Hex("level School\ncell 2\n");
+    EXPECT_FALSE(folder.IsInstalled(newer));
     EXPECT_TRUE(fs::exists(folder.InstalledPath("school")));
 }
 
