@@ -156,6 +156,26 @@ protected:
             }
         return count ? sum / (count * 3.0) : 0.0;
     }
+    // How many pixels around `point` changed visibly (by more than 3 of 255 in a channel) since
+    // `before`: the frames are drawn alike, so only what moved changes.
+    int ChangedPixelsAround(const std::vector<std::uint8_t>& before, glm::vec2 point,
+                            int half) const {
+        int changed = 0;
+        for (int y = static_cast<int>(point.y) - half; y <= static_cast<int>(point.y) + half; ++y)
+            for (int x = static_cast<int>(point.x) - half; x <= static_cast<int>(point.x) + half;
+                 ++x) {
+                if (x < 0 || y < 0 || x >= capturedSize.x || y >= capturedSize.y)
+                    continue;
+                const std::size_t i = (static_cast<std::size_t>(y) * capturedSize.x + x) * 4;
+                for (int c = 0; c < 3; ++c) {
+                    if (std::abs(int(captured[i + c]) - int(before[i + c])) > 3) {
+                        ++changed;
+                        break;
+                    }
+                }
+            }
+        return changed;
+    }
     static glm::vec2 OnScreen(const glm::vec3& point) {
         return glm::vec2(engine::Camera::main()->WorldToScreenPoint(point));
     }
@@ -294,6 +314,9 @@ TEST_F(WindowPropsTest, TheSchoolsBellShutsTheDoorsForLessonsAndTheClocksFollowT
     Shot("school-clock-lesson");
     const std::vector<std::uint8_t> lesson = captured;
     const glm::vec2 dial = OnScreen(clock->transform().position());
+    engine::GameObject* hand = clock->gameObject().FindChild("clockHand");
+    ASSERT_NE(hand, nullptr);
+    const glm::quat handAtLesson = hand->transform().localRotation();
     auto& manager = game::LessonBreakManager::Instance();
     ASSERT_TRUE(manager.isLessonInProgress());
     // A classroom door seen from the corridor, shut for the lesson.
@@ -308,7 +331,13 @@ TEST_F(WindowPropsTest, TheSchoolsBellShutsTheDoorsForLessonsAndTheClocksFollowT
     StandBefore(clock->gameObject(),
                 clock->transform().position() - clock->transform().forward() * 0.44f, 1.6f);
     Shot("school-clock-break");
-    EXPECT_GT(ChangeAround(lesson, dial, 12), 2.0) << "the hand went round";
+    EXPECT_GT(
+        glm::degrees(glm::angle(hand->transform().localRotation() * glm::inverse(handAtLesson))),
+        5.0f)
+        << "the hand went round";
+    // In the dim classroom the pale hand is only a little lighter than the dial, but the
+    // picture around the dial changed where it moved.
+    EXPECT_GE(ChangedPixelsAround(lesson, dial, 40), 6) << "the hand's move shows";
     StandBefore(door->gameObject(), door->transform().position() + glm::vec3(0, 1.2f, 0), 2.5f);
     Shot("school-classroom-door-break");
     EXPECT_TRUE(door->isOpen);
