@@ -19,6 +19,14 @@ ScreenshotTaker::ScreenshotTaker(engine::gl::GlRenderer& renderer, std::filesyst
         wanted_ = false;
         Save(size);
     });
+    engine::FrameCapture::SetCapturer([this](engine::FrameCapture::Done done) {
+        gameRequests_.push_back(std::move(done));
+        TakeNextFrame();
+    });
+}
+
+ScreenshotTaker::~ScreenshotTaker() {
+    engine::FrameCapture::SetCapturer(nullptr);
 }
 
 void ScreenshotTaker::AfterFrame() {
@@ -29,6 +37,16 @@ void ScreenshotTaker::AfterFrame() {
 void ScreenshotTaker::Save(glm::ivec2 size) {
     const engine::gl::ScreenshotResult saved =
         engine::gl::SaveScreenshot(folder_, size, engine::gl::ReadDrawnFrame(size));
+    if (!gameRequests_.empty()) {
+        // The game tells the player itself.
+        auto requests = std::move(gameRequests_);
+        gameRequests_.clear();
+        for (auto& done : requests)
+            done({saved.file, saved.error});
+        if (!saved.file.empty())
+            spdlog::info("screenshot saved: {}", saved.file.string());
+        return;
+    }
     if (saved.file.empty()) {
         spdlog::error("screenshot not saved: {}", saved.error);
         ShowNotice(engine::Tr("ScreenshotFailed"));

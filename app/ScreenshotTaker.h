@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
+#include "engine/render/FrameCapture.h"
 #include "engine/render/gl/GlRenderer.h"
 
 namespace app {
@@ -12,7 +14,9 @@ class ScreenshotTaker {
 public:
     // Adds its pass to the renderer: add it after the interface's, so the picture is what the
     // player sees.
+    // It also takes the frames the game asks for (its share button) while it lives.
     ScreenshotTaker(engine::gl::GlRenderer& renderer, std::filesystem::path folder);
+    ~ScreenshotTaker();
     ScreenshotTaker(const ScreenshotTaker&) = delete;
     ScreenshotTaker& operator=(const ScreenshotTaker&) = delete;
 
@@ -23,6 +27,8 @@ public:
 
 private:
     void Save(glm::ivec2 size);
+
+    std::vector<engine::FrameCapture::Done> gameRequests_;  // told, then cleared, at the save
 
     std::filesystem::path folder_;
     std::filesystem::path lastFile_;

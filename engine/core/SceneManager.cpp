@@ -207,6 +207,12 @@ void SceneManager::UnloadEverything() {
     persistent_->loaded_ = true;
 }
 
+bool SceneManager::IsLoadPending(std::string_view name) const {
+    return std::any_of(pending_.begin(), pending_.end(), [name](const auto& operation) {
+        return !operation->unload_ && operation->sceneName_ == name;
+    });
+}
+
 void SceneManager::ProcessPendingLoads() {
     while (!pending_.empty()) {
         std::shared_ptr<AsyncOperation> operation = pending_.front();

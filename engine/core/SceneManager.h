@@ -91,6 +91,8 @@ public:
     // Destroys every object of every scene, the kept ones too; the runtime's last act.
     void UnloadEverything();
     bool HasPendingWork() const { return !pending_.empty(); }
+    // Whether a load of this scene is waiting for the end of a frame.
+    bool IsLoadPending(std::string_view name) const;
     // Scenes built since the runtime started: a frame that changed it loaded a scene.
     std::uint64_t scenesLoaded() const { return scenesLoaded_; }
 

@@ -55,6 +55,14 @@ void Preferences::SetInt(std::string_view key, int value) {
     Session().prefs().SetInt(key, value);
 }
 
+std::int64_t Preferences::GetInt64(std::string_view key, std::int64_t defaultValue) {
+    return Session().prefs().GetInt64(key, defaultValue);
+}
+
+void Preferences::SetInt64(std::string_view key, std::int64_t value) {
+    Session().prefs().SetInt64(key, value);
+}
+
 float Preferences::GetFloat(std::string_view key, float defaultValue) {
     return Session().prefs().GetFloat(key, defaultValue);
 }

@@ -59,6 +59,17 @@ int PrefsStore::GetInt(std::string_view key, int defaultValue) {
     return static_cast<int>(stored->integer);
 }
 
+std::int64_t PrefsStore::GetInt64(std::string_view key, std::int64_t defaultValue) {
+    const auto stored = Find(key);
+    if (!stored || stored->type != kInt)
+        return defaultValue;
+    if (stored->columnType != SQLITE_INTEGER) {
+        spdlog::warn("preferences: \"{}\" does not hold an int; using the default", key);
+        return defaultValue;
+    }
+    return stored->integer;
+}
+
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) {
     const auto stored = Find(key);
     if (!stored || stored->type != kFloat)
@@ -88,6 +99,11 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
 
 bool PrefsStore::SetInt(std::string_view key, int value) {
     upsert_.Begin().Bind(1, key).Bind(2, kInt).Bind(3, static_cast<std::int64_t>(value));
+    return Write(key, upsert_);
+}
+
+bool PrefsStore::SetInt64(std::string_view key, std::int64_t value) {
+    upsert_.Begin().Bind(1, key).Bind(2, kInt).Bind(3, value);
     return Write(key, upsert_);
 }
 

@@ -20,11 +20,14 @@ public:
     explicit PrefsStore(PreferencesDatabase& database);
 
     int GetInt(std::string_view key, int defaultValue = 0);
+    // An int key read or written at full 64 bits (times in seconds outlive 2038).
+    std::int64_t GetInt64(std::string_view key, std::int64_t defaultValue = 0);
     float GetFloat(std::string_view key, float defaultValue = 0.0f);
     std::string GetString(std::string_view key, std::string_view defaultValue = {});
 
     // False when the write failed (logged); the previous value is then still in place.
     bool SetInt(std::string_view key, int value);
+    bool SetInt64(std::string_view key, std::int64_t value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
 

@@ -23,6 +23,8 @@ public:
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0.5f;  ///< 0 scales by width, 1 by height, between blends
     bool scaleWithScreen = true;      ///< false: one reference unit is one pixel
+    // A dialog: keys and pad moving from one of its controls never leave for a canvas below.
+    bool modal = false;
 
     float scaleFactor() const;  ///< screen pixels per reference unit
     UiRect screenRect() const;

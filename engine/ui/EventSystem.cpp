@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -180,8 +181,13 @@ bool EventSystem::Submit() {
     Selectable* current = selected_.Get();
     if (!current || !current->IsInteractable())
         return false;
+    submittedFrame_ = Time::frameCount();
     current->OnSubmit();
     return true;
+}
+
+bool EventSystem::SubmittedThisFrame() const {
+    return submittedFrame_ && *submittedFrame_ == Time::frameCount();
 }
 
 bool EventSystem::Cancel() {

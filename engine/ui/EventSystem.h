@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -40,6 +42,9 @@ public:
     void SetSelected(Selectable* selectable);
     bool Navigate(MoveDirection direction);  // true when something moved or changed
     bool Submit();                           // true when a selected control took it
+    // A key that is both a menu's submit and an action of its own (Enter, the pad's A) is one
+    // press: whoever acts on the action skips it when the submit already pressed something.
+    bool SubmittedThisFrame() const;
     // The back key: whoever listens (an open dialog, a menu page) closes or steps back.
     UiEvent<> onCancel;
     bool Cancel();  // true when someone listened
@@ -61,6 +66,7 @@ private:
 
     std::map<int, Press> presses_;
     Ref<Selectable> selected_;
+    std::optional<std::uint64_t> submittedFrame_;
     bool touchMode_ = true;
 };
 

@@ -119,6 +119,9 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
                            : direction == MoveDirection::Left ? glm::vec2{-1.0f, 0.0f}
                                                               : glm::vec2{1.0f, 0.0f};
     const glm::vec2 from = ownRect->screenRect().center();
+    // Inside a modal window the keys stay in it: nothing drawn under it is reachable.
+    const Canvas* ownCanvas = gameObject().GetComponentInParent<Canvas>();
+    const bool confined = ownCanvas && ownCanvas->modal;
     Selectable* best = nullptr;
     float bestScore = -std::numeric_limits<float>::infinity();
     for (Selectable* candidate : UiSystem::Current().selectables()) {
@@ -128,6 +131,11 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
         const auto* rect = candidate->gameObject().GetComponent<RectTransform>();
         if (!rect)
             continue;
+        if (confined) {
+            const Canvas* canvas = candidate->gameObject().GetComponentInParent<Canvas>();
+            if (!canvas || canvas->sortOrder < ownCanvas->sortOrder)
+                continue;
+        }
         // Measured to the nearest point of the other control, so that a wide bar below a
         // button counts as straight below it; going sideways costs twice going ahead.
         const UiRect other = rect->screenRect();

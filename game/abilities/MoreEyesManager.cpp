@@ -5,10 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/abilities/ConnectionRequiredNotice.h"
 #include "game/abilities/EyesManager.h"
 #include "game/core/GameState.h"
 #include "game/core/Messenger.h"
+#include "game/death/InternetConnectionRequired.h"
 #include "game/death/PauseManager.h"
 #include "game/results/CoinsManager.h"
 #include "game/services/AdsService.h"
@@ -32,8 +32,7 @@ void MoreEyesManager::OpenWindow() {
     PauseManager& pause = PauseManager::Instance();
     AdsService* ads = AdsService::Find();
     if (!ads || !ads->IsRewardedAdAvailable(RewardedAd::MORE_EYES)) {
-        ConnectionRequiredNotice::Instance().ShowWindow();
-        pause.isOtherWindowOpen = true;
+        InternetConnectionRequired::Instance().ShowWindow();
         return;
     }
     if (engine::Button* coins = getMoreEyesWithCoinsButton.Get())

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/SystemToast.h"
 
 namespace Bibloteka {
 
@@ -86,6 +87,8 @@ void Utils::LoadNextSceneInBuildOrder() {
 void Utils::ShowToast(std::string_view text) {
     spdlog::info("toast: {}", text);
     LastToastText() = std::string(text);
+    if (engine::Runtime::Exists())
+        engine::SystemToast::Show(LastToastText());
 }
 
 const std::string& Utils::LastToast() {

@@ -77,7 +77,7 @@ public:
     // Loads the scene one build index above the active scene's at the end of the frame.
     static void LoadNextSceneInBuildOrder();
 
-    // The desktop has no system toast: the text goes to the log, and stays readable for tests.
+    // The system's short toast (two seconds at the foot of the screen), also in the log.
     static void ShowToast(std::string_view text);
     static const std::string& LastToast();
 };

@@ -22,6 +22,7 @@
 #include "game/round/MouseManager.h"
 #include "game/round/PlayerManager.h"
 #include "game/services/CustomEvents.h"
+#include "game/ui/OverlayScenes.h"
 
 namespace game {
 
@@ -34,6 +35,9 @@ void PauseManager::Start() {
 }
 
 void PauseManager::Update() {
+    // A message box or question in front takes the back key and Enter itself.
+    if (OverlayScenes::AnyDialogOpen())
+        return;
     // The back key is also bound to Menu; one press is handled once, by the back-key rule.
     const bool backPressed = engine::Input::GetKeyDown(engine::Key::Escape);
     const engine::InputMap* map = engine::InputMap::Active();

@@ -10,10 +10,10 @@
 #include "game/death/PauseManager.h"
 #include "game/death/PauseMenuPages.h"
 #include "game/death/PauseMenuSettings.h"
-#include "game/death/WindowBuilder.h"
 #include "game/death/WindowSwitch.h"
 #include "game/round/HideWhenGamePaused.h"
 #include "game/round/HudIcons.h"
+#include "game/ui/WindowBuilder.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/death/ReviveManager.h"
-#include "game/death/WindowBuilder.h"
 #include "game/death/WindowSwitch.h"
+#include "game/ui/WindowBuilder.h"
 
 namespace game {
 

@@ -19,6 +19,7 @@
 #include "game/results/TimeFormat.h"
 #include "game/services/AdsService.h"
 #include "game/services/CustomEvents.h"
+#include "game/ui/RateMe.h"
 
 namespace game {
 
@@ -112,8 +113,7 @@ void Score::Start() {
         SettleEscape(withoutMonster);
     Pay(withoutMonster);
     ProgressBar::Instance().UpdateProgressBar(coinsEarned, coinsTotal);
-    if (offerRatingPrompt)
-        offerRatingPrompt();
+    RateMe::Show();
 }
 
 void Score::ShowPortrait() {

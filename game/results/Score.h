@@ -36,8 +36,6 @@ public:
     engine::Ref<engine::GameObject> dogPortrait;
     engine::Ref<engine::GameObject> witchPortrait;
 
-    // Offered once the coins are paid: the rating prompt of the dialogs, when they provide one.
-    std::function<void()> offerRatingPrompt;
     // Today's day of the year (1 to 366); local time when not set.
     std::function<int()> dayOfYear;
 

@@ -16,10 +16,10 @@
 #include "game/core/GameState.h"
 #include "game/death/GameOverButtons.h"
 #include "game/death/WinScreenBackground.h"
-#include "game/death/WindowBuilder.h"
 #include "game/results/LocalizedText.h"
 #include "game/results/ProgressBar.h"
 #include "game/round/PlaySoundOnStart.h"
+#include "game/ui/WindowBuilder.h"
 
 namespace game {
 

@@ -39,6 +39,7 @@
 #include "game/core/ProductName.h"
 #include "game/core/SavedGames.h"
 #include "game/core/TimeCheating.h"
+#include "game/death/InternetConnectionRequired.h"
 #include "game/death/PauseMenuLayout.h"
 #include "game/death/ReviveWindowLayout.h"
 #include "game/enemies/CustomKrasueWindow.h"
@@ -87,6 +88,8 @@
 #include "game/shell/LoadNextScene.h"
 #include "game/shell/chat/ChatScenes.h"
 #include "game/shell/chat/MonstersVoiceLabel.h"
+#include "game/ui/DialogScenes.h"
+#include "game/ui/UrlStrings.h"
 
 namespace game {
 namespace {
@@ -143,6 +146,7 @@ void RegisterLevel(engine::Runtime& runtime, const std::string& name,
              BuildRound(scene);
              PauseMenuLayout::Build();
              ReviveWindowLayout::Build();
+             InternetConnectionRequired::Build();
              BuildPotions(scene, potions);
              BuildSprint(scene);
              ConnectRoundToHud(BuildEyes(scene, EyesLevelValues::FromSettings(LevelSettingsOf())));
@@ -304,12 +308,14 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
     PortraitsBehaviours::Register();
     NavHelperBehaviours::Register();
     InstallGameServices(runtime, environment);
+    const Settings settings = Settings::Load(environment.config(), environment.contentDirectory);
+    UrlStrings::Apply(settings);
     OnlineServices& online =
-        OnlineServices::Install(runtime, environment.dataDirectory, environment.cache(),
-                                Settings::Load(environment.config(), environment.contentDirectory));
+        OnlineServices::Install(runtime, environment.dataDirectory, environment.cache(), settings);
     InstallAds(runtime, online, environment);
     ContentPacks::Install(runtime, online.http(), environment.contentDirectory,
                           environment.dataDirectory, online.settings().contentPacksUrl);
+    DialogScenes::Register(runtime.scenes());
 
     // Build order: the boot chain walks it one index at a time.
     Register(runtime, MyScenes::INIT_NINTENDO_SWITCH_IF_NEEDED,
@@ -326,6 +332,7 @@ void InstallGame(engine::Runtime& runtime, const GameEnvironment& environment) {
         BuildMenuStandIn(scene);
         AddMenuServices(scene);
         BuildCustomKrasueWindow();
+        InternetConnectionRequired::Build();
     });
     Register(runtime, MyScenes::INTERSTITIAL_AD_BEFORE_THE_LEVEL, BuildPreGameAdStandIn);
     Register(runtime, MyScenes::LOADING, BuildLoadingStandIn);

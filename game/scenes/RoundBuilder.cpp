@@ -61,6 +61,7 @@
 #include "game/round/ScreenFader.h"
 #include "game/round/SoundCaptions.h"
 #include "game/round/TouchInputStatus.h"
+#include "game/ui/FeedbackLabel.h"
 
 namespace game {
 namespace {
@@ -68,37 +69,9 @@ namespace {
 using engine::GameObject;
 
 constexpr glm::vec3 kExitSignSize{0.6f, 0.3f, 0.03f};  ///< [m], the picture is 2:1
-constexpr float kFeedbackSeconds = 3.0f;               ///< a feedback line stays this long [s]
 constexpr float kFoundIconSize = 96.0f;                ///< a found item's pulsing icon [px]
 constexpr float kFoundIconSpacing = 120.0f;            ///< between two of them [px]
 constexpr glm::vec4 kRunWarningColour{0.9f, 0.08f, 0.05f, 1.0f};
-
-// Shows the latest FEEDBACK_LABEL text for a few seconds.
-class RoundFeedbackLine : public engine::Component {
-public:
-    engine::Ref<engine::Text> label;
-    void Show(const std::string& text) {
-        if (engine::Text* shown = label.Get())
-            shown->text = text;
-        hideAt_ = engine::Time::time() + kFeedbackSeconds;
-    }
-
-protected:
-    void Awake() override {
-        Messenger::addObserver(Messages::FEEDBACK_LABEL, this, &RoundFeedbackLine::Show);
-    }
-    void OnDestroy() override {
-        Messenger::removeObserver(Messages::FEEDBACK_LABEL, this, &RoundFeedbackLine::Show);
-    }
-    void Update() override {
-        engine::Text* shown = label.Get();
-        if (shown && !shown->text.empty() && engine::Time::time() >= hideAt_)
-            shown->text.clear();
-    }
-
-private:
-    double hideAt_ = 0.0;  // [s] game time
-};
 
 // Hands the on-screen stick and look pad to the player's first-person input.
 class TouchControlsFeed : public engine::Component {
@@ -272,12 +245,21 @@ Hud BuildHud(engine::FirstPersonInput* playerInput) {
         objectiveText.gameObject().SetActive(false);
 
     // feedback line
-    engine::Text& feedback = Label("FeedbackLabel", root, {0.5f, 0.3f}, {0.0f, 0.0f},
-                                   {1500.0f, 140.0f}, 40.0f, engine::TextAnchor::MiddleCenter);
+    GameObject& feedbackLine =
+        UiElement("FeedbackLine", root, {0.5f, 0.3f}, {0.0f, 0.0f}, {1500.0f, 140.0f});
+    GameObject& feedbackBack = UiElement("FeedbackBackground", feedbackLine, {0.5f, 0.5f},
+                                         {0.0f, 0.0f}, {1500.0f, 140.0f});
+    auto& feedbackShade = feedbackBack.AddComponent<engine::Image>();
+    feedbackShade.color = {0.0f, 0.0f, 0.0f, 0.45f};
+    feedbackShade.raycastTarget = false;
+    engine::Text& feedback = Label("FeedbackLabel", feedbackBack, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                   {1460.0f, 130.0f}, 40.0f, engine::TextAnchor::MiddleCenter);
     feedback.minFontSize = 24.0f;
-    GameObject& feedbackObject = feedback.gameObject();
-    feedbackObject.AddComponent<RoundFeedbackLine>().label = &feedback;
-    feedbackObject.AddComponent<HideWhenGamePaused>().text = &feedback;
+    auto& feedbackLabel = feedbackLine.AddComponent<FeedbackLabel>();
+    feedbackLabel.textField = &feedback;
+    feedbackLabel.background = &feedbackBack;
+    feedbackBack.SetActive(false);
+    feedback.gameObject().AddComponent<HideWhenGamePaused>().text = &feedback;
 
     // touch controls: the stick bottom left, the look pad over the right half
     GameObject& stickObject =

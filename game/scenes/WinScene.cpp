@@ -17,6 +17,7 @@
 #include "game/results/ProgressBar.h"
 #include "game/results/Score.h"
 #include "game/results/ScoreDetails.h"
+#include "game/ui/Share.h"
 
 namespace game {
 
@@ -159,16 +160,30 @@ void BuildWinScene(engine::Scene& scene) {
             live->WatchAVideo();
     });
     score.doubleRewardButton = &doubleReward.gameObject();
-    AddButton("PlayAgainButton", root, {-240.0f, kButtonRowY}, engine::Tr("PlayAgain"))
-        .onClick.AddListener([scoreRef] {
-            if (Score* live = scoreRef.Get())
-                live->PlayAgain();
-        });
-    AddButton("BackToMenuButton", root, {240.0f, kButtonRowY}, engine::Tr("BackToMenu"))
-        .onClick.AddListener([scoreRef] {
-            if (Score* live = scoreRef.Get())
-                live->BackToMenu();
-        });
+    engine::Button& playAgain =
+        AddButton("PlayAgainButton", root, {-480.0f, kButtonRowY}, engine::Tr("PlayAgain"));
+    playAgain.onClick.AddListener([scoreRef] {
+        if (Score* live = scoreRef.Get())
+            live->PlayAgain();
+    });
+    engine::Button& backToMenu =
+        AddButton("BackToMenuButton", root, {0.0f, kButtonRowY}, engine::Tr("BackToMenu"));
+    backToMenu.onClick.AddListener([scoreRef] {
+        if (Score* live = scoreRef.Get())
+            live->BackToMenu();
+    });
+
+    // The picture shows the result, not the buttons.
+    engine::Button& shareButton =
+        AddButton("ShareButton", root, {480.0f, kButtonRowY}, engine::Tr("ShareResult"));
+    auto& share = shareButton.gameObject().AddComponent<Share>();
+    for (engine::Button* button : {&doubleReward, &playAgain, &backToMenu, &shareButton})
+        share.objectsToHide.emplace_back(&button->gameObject());
+    engine::Ref<Share> shareRef(&share);
+    shareButton.onClick.AddListener([shareRef] {
+        if (Share* live = shareRef.Get())
+            live->ShareResult();
+    });
 }
 
 }  // namespace game

@@ -41,6 +41,8 @@ public:
 
     // An ad covers the screen.
     virtual bool IsShowing() const = 0;
+    // Whether its ads come over the internet (the house ads shipped with the game do not).
+    virtual bool NeedsNetwork() const { return false; }
     // Moves loads and countdowns on by real time; a countdown stands still out of focus.
     virtual void Tick(float realSeconds, bool focused) = 0;
 };

@@ -67,6 +67,7 @@ public:
     void ShowBanner() override;
     void HideBanner() override;
     bool IsShowingAd() const override;
+    bool NeedsNetwork() const override { return provider_ && provider_->NeedsNetwork(); }
 
     bool isBannerLoaded() const { return isBannerLoaded_; }
     int lastIndex() const { return lastIndex_; }

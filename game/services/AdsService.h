@@ -49,6 +49,9 @@ public:
 
     // An ad covers the screen now.
     virtual bool IsShowingAd() const = 0;
+    // Whether its ads come over the internet: an offline player is then told to connect. The
+    // house ads shipped with the game need none.
+    virtual bool NeedsNetwork() const { return false; }
 
 private:
     static inline std::vector<AdsService*> installed_;

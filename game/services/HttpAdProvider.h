@@ -51,6 +51,7 @@ public:
     bool IsBannerShown() const override { return false; }
 
     bool IsShowing() const override { return showing_.has_value() || impressionPending_; }
+    bool NeedsNetwork() const override { return true; }
     void Tick(float realSeconds, bool focused) override;
 
     const AdCountdown* showing() const { return showing_ ? &*showing_ : nullptr; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
@@ -149,6 +150,13 @@ Settings Settings::Load(const std::filesystem::path& dataDirectory,
                "http:// or https://");
     if (const nlohmann::json* ads = reader.Object("ads"))
         settings.ads = AdSettings::Parse(*ads, path.string());
+    for (auto [key, target] : {std::pair{"privacyPolicyUrl", &settings.privacyPolicyUrl},
+                               std::pair{"firstAdsOptOutUrl", &settings.firstAdsOptOutUrl},
+                               std::pair{"secondAdsOptOutUrl", &settings.secondAdsOptOutUrl},
+                               std::pair{"projectPageUrl", &settings.projectPageUrl},
+                               std::pair{"fanpageUrl", &settings.fanpageUrl},
+                               std::pair{"vkPageUrl", &settings.vkPageUrl}})
+        reader.Url(key, *target, {"http://", "https://"}, "http:// or https://");
     reader.WarnUnknownKeys();
     return settings;
 }

@@ -25,6 +25,14 @@ public:
     std::string contentPacksUrl;  // file://, http:// or https://
     std::string gameServicesUrl;  // http:// or https://; empty = unlocks and scores stay local
 
+    // links the game opens in the browser, http:// or https:// only
+    std::string privacyPolicyUrl = "https://nokthar.org/privacy";
+    std::string firstAdsOptOutUrl = "https://nokthar.org/privacy/ads-opt-out";
+    std::string secondAdsOptOutUrl = "https://nokthar.org/privacy/house-ads-opt-out";
+    std::string projectPageUrl = "https://nokthar.org";  ///< where "rate the game" leads
+    std::string fanpageUrl = "https://nokthar.org/community";
+    std::string vkPageUrl = "https://nokthar.org/community/ru";
+
     static Settings Defaults(const std::filesystem::path& contentDirectory);
     // Reads the file when there is one. A malformed file, or a value of the wrong kind, is
     // logged with the file and the key, and the built-in value is used instead.

@@ -18,6 +18,7 @@ public:
     bool interstitialReady = true;
     bool displayAds = true;
     bool bannerShown = false;
+    bool needsNetwork = false;
     std::vector<game::RewardedAd> shown;
     std::function<void(bool)> pending;
     std::function<void(bool)> pendingInterstitial;
@@ -39,6 +40,7 @@ public:
     bool IsShowingAd() const override {
         return static_cast<bool>(pending) || static_cast<bool>(pendingInterstitial);
     }
+    bool NeedsNetwork() const override { return needsNetwork; }
 
     // Answers the video on show; a second answer finds nothing pending.
     void Finish(bool rewarded) {

@@ -16,6 +16,7 @@
 #include "game/abilities/MapManager.h"
 #include "game/abilities/MoreEyesManager.h"
 #include "game/abilities/Vision.h"
+#include "game/death/InternetConnectionRequired.h"
 #include "game/death/PauseManager.h"
 #include "game/results/CoinsManager.h"
 #include "tests/game/abilities/EyesScene.h"
@@ -81,7 +82,8 @@ struct RequestCase {
     bool paused;
     bool mapOpen;
     bool starts;
-    const char* feedbackTerm;  ///< the one text shown, or null
+    const char* feedbackTerm;       ///< the one text shown, or null
+    bool connectionNotice = false;  ///< the internet notice opens instead
 };
 void PrintTo(const RequestCase& c, std::ostream* out) {
     *out << c.name;
@@ -106,6 +108,8 @@ TEST_P(EyeRequest, IsCheckedInOrder) {
         EXPECT_THAT(log->feedback, ElementsAre(engine::Tr(c.feedbackTerm)));
     else
         EXPECT_TRUE(log->feedback.empty());
+    EXPECT_EQ(game::InternetConnectionRequired::Instance().IsInternetConnectionCanvasOpened(),
+              c.connectionNotice);
 }
 
 using game::Enemy;
@@ -121,10 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"SandboxNeverSells", Enemy::Sandbox, Level::Mansion, 0, false, false, false,
                     "SandboxEye"},
         // No video can be shown here, so the offer becomes the connection notice.
-        RequestCase{"NoEyes", Enemy::Krasue, Level::Mansion, 0, false, false, false,
-                    "InternetConnectionRequired"},
+        RequestCase{"NoEyes", Enemy::Krasue, Level::Mansion, 0, false, false, false, nullptr, true},
         RequestCase{"NoEyesWhilePaused", Enemy::Krasue, Level::Mansion, 0, true, false, false,
-                    "InternetConnectionRequired"},
+                    nullptr, true},
         RequestCase{"Paused", Enemy::Krasue, Level::Hospital, 2, true, false, false, nullptr},
         RequestCase{"MansionMapOpen", Enemy::Krasue, Level::Mansion, 2, false, true, false,
                     nullptr},

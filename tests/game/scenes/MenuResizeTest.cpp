@@ -93,6 +93,10 @@ TEST(MenuResizeTest, EveryGlyphOfTheMenuIsDrawnAtAHundredWindowSizes) {
         for (engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
             if (!text->enabled() || text->text.empty() || UnderAClosedWindow(*text))
                 continue;
+            // A closed window (a notice waiting for its moment) draws nothing.
+            if (const auto* canvas = text->gameObject().GetComponentInParent<engine::Canvas>();
+                canvas && !canvas->enabled())
+                continue;
             atlas = engine::Font::Named(text->fontName)->atlasTexture().get();
             for (const auto& glyph : text->Layout().glyphs) {
                 if (glyph.codepoint != U' ')

@@ -35,6 +35,7 @@
 #include "game/house/FloorManager.h"
 #include "game/round/ScreenFader.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/FeedbackLabel.h"
 #include "tests/support/FakeAds.h"
 #include "tests/support/GameTestEnvironment.h"
 #include "tests/support/MessageRecorder.h"
@@ -263,11 +264,11 @@ TEST_F(ShippedDog, PiecesTakenCountOnTheHudAndTheFirstTellsHowToThrow) {
     const auto pieces = engine::FindObjectsOfType<game::Meat>();
     ASSERT_GE(pieces.size(), 2u);
     engine::GameObject* countObject = engine::GameObject::Find("MeatCount");
-    engine::GameObject* hintObject = engine::GameObject::Find("FeedbackLabel");
+    auto* feedbackLine = engine::FindObjectOfType<game::FeedbackLabel>();
     ASSERT_NE(countObject, nullptr);
-    ASSERT_NE(hintObject, nullptr);
+    ASSERT_NE(feedbackLine, nullptr);
     engine::Text* count = countObject->GetComponent<engine::Text>();
-    engine::Text* hint = hintObject->GetComponent<engine::Text>();
+    engine::Text* hint = feedbackLine->textField.Get();
     const std::string howToThrow = engine::Tr("PressTheMeatButton");
     ASSERT_NE(howToThrow, "PressTheMeatButton") << "the hint has its English text";
 

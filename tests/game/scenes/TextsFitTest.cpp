@@ -104,9 +104,9 @@ TEST_P(TextsFitTest, TheWinAndGameOverScreens) {
     EXPECT_NEAR(title->screenRect().center().x, GetParam().width * 0.5f, 1.0f);
     const auto* play =
         engine::GameObject::Find("PlayAgainButton")->GetComponent<engine::RectTransform>();
-    const auto* menu =
-        engine::GameObject::Find("BackToMenuButton")->GetComponent<engine::RectTransform>();
-    EXPECT_NEAR((play->screenRect().min.x + menu->screenRect().max.x) * 0.5f,
+    const auto* share =
+        engine::GameObject::Find("ShareButton")->GetComponent<engine::RectTransform>();
+    EXPECT_NEAR((play->screenRect().min.x + share->screenRect().max.x) * 0.5f,
                 GetParam().width * 0.5f, 1.0f)
         << "the button row";
 

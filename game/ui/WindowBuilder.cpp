@@ -1,4 +1,4 @@
-#include "game/death/WindowBuilder.h"
+#include "game/ui/WindowBuilder.h"
 
 #include <utility>
 
