@@ -13,9 +13,9 @@ import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
-spec = importlib.util.spec_from_file_location("icons", os.path.join(ROOT, "tools", "icons", "generate.py"))
-icons = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(icons)
+icons_source = importlib.util.spec_from_file_location("icons", os.path.join(ROOT, "tools", "icons", "generate.py"))
+icons = importlib.util.module_from_spec(icons_source)
+icons_source.loader.exec_module(icons)
 icons.SAMPLES = 2  # pictures are small; 2x2 samples keep the edges soft enough
 
 SIZE = 96
