@@ -72,7 +72,7 @@ void HttpAdProvider::Load(Slot& slot, AdFormat format) {
     decision.timeoutSeconds = settings_.timeoutSeconds;
     decision.maxBodyBytes = kMaxDecisionBytes;
     std::weak_ptr<bool> alive = alive_;
-    http_.Send(decision, [this, alive, &slot, format, fail](const engine::HttpResponse& answer) {
+    http_.Send(decision, [this, alive, &slot, fail](const engine::HttpResponse& answer) {
         if (alive.expired())
             return;
         if (!answer.ok())
