@@ -103,9 +103,9 @@ ContentPackDownload::ContentPackDownload(engine::HttpClient& http, const Content
 }
 
 ContentPackDownload::~ContentPackDownload() {
+    // The client may already be gone at shutdown, so nothing is asked of it: a transfer still
+    // on its way finds this download dead and is dropped.
     *alive_ = false;
-    if (inFlight_ != 0)
-        http_.Cancel(inFlight_);
     std::error_code ignored;
     if (status_ != ContentPackStatus::Available)
         std::filesystem::remove_all(folder_.PartPath(pack_.name), ignored);

@@ -44,7 +44,7 @@ const char* ToString(ContentPackError error);
 // Fetches one pack's files from `sourceUrl` + "/<pack>/<file path>" into its ".part" folder,
 // checks each against the manifest (size, then SHA-256) and installs the pack with one rename.
 // Each body is cut off at its manifest size. Runs on the HttpClient; callbacks come on the
-// main thread. Destroying a download cancels it.
+// main thread. A download destroyed mid-way drops what is still on its way.
 class ContentPackDownload {
 public:
     using Done = std::function<void(const ContentPackDownload&)>;
